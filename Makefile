@@ -1,0 +1,68 @@
+# Front door. `make run` converts the bundled sample (or CFG=path);
+# `make check` installs what is missing (as root, on Debian) and runs every test.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+CFG        ?= examples/q3config.cfg
+OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
+JOBS       ?= 2
+CLI        := $(BUILD)/cli/ordwell-cli
+
+.PHONY: all build run check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh native
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: deps build
+	@mkdir -p $(dir $(OUT))
+	@echo "Converting $(CFG)"
+	@$(CLI) "$(CFG)" "$(OUT)"
+	@echo "Output: $(OUT)"
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+asan-test:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORDWELL_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+windows:
+	@bash scripts/install-deps.sh windows
+	@bash scripts/windows-build.sh
+
+windows-test: windows
+	@bash scripts/windows-test.sh
+
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@bash scripts/fuzz.sh $${FUZZ_SECONDS:-60}
+
+fuzz-check:
+	@bash scripts/install-deps.sh fuzz
+	@bash scripts/fuzz.sh 20
+
+bench:
+	@bash scripts/install-deps.sh bench
+	@bash scripts/bench.sh
+
+dist: windows
+	@bash scripts/dist.sh
+
+check:
+	@bash scripts/install-deps.sh all
+	$(MAKE) test
+	$(MAKE) asan-test
+	@if [ -f scripts/windows-test.sh ]; then $(MAKE) windows-test; fi
+	@if [ -f scripts/fuzz.sh ]; then $(MAKE) fuzz-check; fi
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-* dist

@@ -1,0 +1,26 @@
+// Fixed buffer sizes and bounds shared by every part of Ordwell.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ordwell {
+
+// A path as the Windows program handles it: 259 bytes and a terminator.
+constexpr std::size_t kPathSize = 260;
+// Room for a derived output name: the input path plus the "a_" prefix.
+constexpr std::size_t kOutputPathSize = kPathSize + 2;
+// Input lines, tokens, values and the intro message.
+constexpr std::size_t kLineBufferSize = 4680;
+// One read of the conversion loop delivers at most this many bytes.
+constexpr std::size_t kMaxLinePiece = 4677;
+// The intro message is kept to the same length as one input line piece.
+constexpr std::size_t kMaxIntroLength = kMaxLinePiece;
+// Each of the two format_temp buffers.
+constexpr std::size_t kFormatTempSize = 32000;
+// The log pane's capacity (text plus terminator).
+constexpr std::size_t kLogCapacity = 32768;
+// The prefix list never holds more than this many prefixes.
+constexpr int32_t kMaxPrefixes = 50;
+
+}  // namespace ordwell

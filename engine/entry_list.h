@@ -1,0 +1,63 @@
+// EntryList: the ordered key/value collection behind every group of the
+// output. A key is held once; a later add for the same key replaces the value
+// in the key's first place. sort_entries is the program's own exchange sort,
+// whose exact order (with the non-transitive compare_keys) is the output
+// order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ordwell {
+
+// Marker bytes in front of stored variable values (see variables.h).
+constexpr unsigned char kPlainValueMarker = 0xFE;
+constexpr unsigned char kFlaggedValueMarker = 0xFF;
+
+// Positive when a sorts after b, 0 when they count as equal, negative when a
+// sorts before b.
+int32_t compare_keys(const char* a, const char* b);
+
+using EntryVisitor = void (*)(const char* key, const char* value, void* context);
+
+class EntryList {
+ public:
+  EntryList() = default;
+  EntryList(const EntryList&) = delete;
+  EntryList& operator=(const EntryList&) = delete;
+
+  void add_or_replace(const char* key, const char* value);
+  void for_each(EntryVisitor visitor, void* context) const;
+  // Reads Settings::no_sort.
+  void sort_entries();
+
+  std::size_t size() const { return slots_.size(); }
+  bool empty() const { return slots_.empty(); }
+  // Tests: drops every entry.
+  void clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    std::string value;
+  };
+  // One place of the chain. The sort exchanges whole slots, which is the
+  // same as exchanging the keys and values of two entries.
+  struct Slot {
+    const char* stepped;  // key past a marker byte (compare_keys step 1)
+    int32_t number;       // first_number of the key, computed once
+    Entry* entry;
+  };
+  static int32_t compare_slots(const Slot& a, const Slot& b);
+
+  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<Entry>> storage_;
+  // key -> index into slots_, kept in step with every exchange.
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+}  // namespace ordwell

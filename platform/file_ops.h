@@ -1,0 +1,38 @@
+// The few file-system services that plain stdio lacks: telling whether two
+// paths name one file, and writing a file safely through a temporary file
+// that replaces the target only when it is complete.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace ordwell {
+
+// True when both paths name one existing file (same device and file id, so
+// "./x.cfg", "x.cfg", links and other spellings all count).
+bool same_file(const char* a, const char* b);
+
+// True when the path names an existing directory.
+bool is_directory(const char* path);
+
+// True when the path names an existing file that is marked read-only (no
+// owner write permission; the read-only attribute on Windows). Permission
+// bits are looked at rather than access(), so the answer is the same for
+// root.
+bool is_read_only_file(const char* path);
+
+// A file created for writing beside target (same directory), with a unique
+// name. Returns nullptr when it cannot be created.
+struct TempFile {
+  std::FILE* file = nullptr;
+  std::string path;
+};
+TempFile create_temp_beside(const char* target);
+
+// Moves the finished temporary file over target, replacing any old file.
+bool replace_file(const char* temp_path, const char* target);
+
+// Removes a file; the result is ignored by most callers.
+bool remove_file(const char* path);
+
+}  // namespace ordwell

@@ -5,7 +5,7 @@
 namespace ordwell {
 
 const char kDefaultIntroMessage[] =
-    "Config created using Ordwell (https://ordwell.github.io/)";
+    "Config created using Ordwell (https://ordwell.example.org/)";
 
 namespace {
 Settings make_start_settings() {

@@ -1,0 +1,55 @@
+#include "cli/terminal_log.h"
+
+namespace ordwell {
+
+void TerminalLog::append(const char* text) {
+  if (quiet_ || text == nullptr) return;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (*p == '\n') {
+        std::fputc('\n', out_);
+        line_open_ = false;
+        continue;
+      }
+      std::fputc('\r', out_);
+      line_open_ = true;
+    }
+    if (*p == '\r') {
+      if (p[1] == '\0') {
+        pending_cr_ = true;  // decided by the next text
+      } else if (p[1] == '\n') {
+        std::fputc('\n', out_);
+        line_open_ = false;
+        ++p;
+      } else {
+        std::fputc('\r', out_);
+        line_open_ = true;
+      }
+      continue;
+    }
+    std::fputc(*p, out_);
+    line_open_ = *p != '\n';
+  }
+  std::fflush(out_);
+}
+
+void TerminalLog::end_line() {
+  if (pending_cr_) {
+    pending_cr_ = false;
+    line_open_ = false;
+    std::fputc('\n', out_);
+  } else if (line_open_) {
+    line_open_ = false;
+    std::fputc('\n', out_);
+  }
+  std::fflush(out_);
+}
+
+void TerminalSaveErrors::report(const char* text) {
+  log_.end_line();
+  std::fprintf(out_, "%s\n", text);
+  std::fflush(out_);
+}
+
+}  // namespace ordwell

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,8 +57,9 @@ class EntryList {
 
   std::vector<Slot> slots_;
   std::vector<std::unique_ptr<Entry>> storage_;
-  // key -> index into slots_, kept in step with every exchange.
-  std::unordered_map<std::string, std::size_t> index_;
+  // key -> its entry, so a repeated key is found without walking the chain.
+  // Entries never move in memory, so the views into their keys stay valid.
+  std::unordered_map<std::string_view, Entry*> index_;
 };
 
 }  // namespace ordwell

@@ -1,0 +1,61 @@
+#include "shell/command_line.h"
+
+#include <cstring>
+
+namespace ordwell {
+namespace {
+
+// One argument starting at `start`. Sets *rest to the byte that follows it
+// (the separator before the next argument), or nullptr when the argument
+// ran to the end of the line.
+std::string read_argument(const char* start, const char** rest) {
+  if (*start == '"') {
+    const char* first = start + 1;
+    const char* close = std::strchr(first, '"');
+    if (close == nullptr) {
+      *rest = nullptr;
+      return std::string(first);
+    }
+    *rest = close + 1;
+    return std::string(first, close);
+  }
+  // Bare: ends at the first byte that, read as signed, is a blank or less;
+  // that includes the terminating zero and every byte from 0x80 on.
+  const char* end = start;
+  while (static_cast<signed char>(*end) > 32) ++end;
+  *rest = (*end == '\0') ? nullptr : end;
+  return std::string(start, end);
+}
+
+}  // namespace
+
+CommandLineArgs parse_command_line(const char* command_line) {
+  CommandLineArgs args;
+  if (command_line == nullptr || *command_line == '\0') return args;
+
+  // The first byte is taken to be the opening quote and is not examined.
+  const char* work = command_line + 1;
+  const char* close = std::strchr(work, '"');
+  if (close == nullptr) {
+    args.program_path = work;
+    return args;
+  }
+  args.program_path.assign(work, close);
+
+  const char* separator = close + 1;
+  if (*separator == '\0') return args;
+
+  const char* rest = nullptr;
+  args.input = read_argument(separator + 1, &rest);
+  args.has_input = true;
+
+  // No second argument when the first ran to the end, or when the line ends
+  // at or right after the separator.
+  if (rest == nullptr || *rest == '\0' || rest[1] == '\0') return args;
+  const char* ignored = nullptr;
+  args.output = read_argument(rest + 1, &ignored);
+  args.has_output = true;
+  return args;
+}
+
+}  // namespace ordwell

@@ -1,0 +1,24 @@
+// Reading the input and output paths from the raw process command line, as
+// the system hands it over: "program path" then up to two arguments, each
+// quoted or bare, each after one separator byte.
+#pragma once
+
+#include <string>
+
+namespace ordwell {
+
+struct CommandLineArgs {
+  // The program path: everything after the first byte up to the first
+  // double quote (the whole rest when there is no double quote).
+  std::string program_path;
+  bool has_input = false;   // a first argument was read (possibly empty)
+  std::string input;        // goes into Read From
+  bool has_output = false;  // a second argument was read (possibly empty)
+  std::string output;       // goes into Write To
+};
+
+// Never fails: a line of unexpected form yields what the rules take from it.
+// A quoted argument without its closing quote runs to the end of the line.
+CommandLineArgs parse_command_line(const char* command_line);
+
+}  // namespace ordwell

@@ -1,0 +1,83 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace ordwell {
+namespace {
+
+struct CommandLineCase {
+  const char* name;
+  const char* line;
+  const char* program_path;
+  bool has_input;
+  const char* input;
+  bool has_output;
+  const char* output;
+};
+
+const CommandLineCase kCases[] = {
+    {"program_only", "\"C:\\Games\\ordwell.exe\"", "C:\\Games\\ordwell.exe", false, "", false, ""},
+    {"quoted_with_blanks", "\"C:\\o.exe\" \"C:\\My Games\\q3config.cfg\"", "C:\\o.exe", true,
+     "C:\\My Games\\q3config.cfg", false, ""},
+    {"quoted_then_bare", "\"o.exe\" \"in put.cfg\" out.cfg", "o.exe", true, "in put.cfg", true,
+     "out.cfg"},
+    {"bare_then_quoted", "\"o.exe\" in.cfg \"out file.cfg\"", "o.exe", true, "in.cfg", true,
+     "out file.cfg"},
+    {"bare_then_bare", "\"o.exe\" in.cfg out.cfg", "o.exe", true, "in.cfg", true, "out.cfg"},
+    // Two blanks: the first argument is empty and the word after the second
+    // blank is the second argument.
+    {"two_blanks", "\"o.exe\"  word", "o.exe", true, "", true, "word"},
+    // A byte from 0x80 on ends a bare argument and is the separator.
+    {"high_byte_separator", "\"o.exe\" ab\xE9" "cd", "o.exe", true, "ab", true, "cd"},
+    {"high_byte_inside_second", "\"o.exe\" a b\x80z", "o.exe", true, "a", true, "b"},
+    {"tab_separator", "\"o.exe\" a\tb", "o.exe", true, "a", true, "b"},
+    {"third_argument_ignored", "\"o.exe\" a b c", "o.exe", true, "a", true, "b"},
+    {"third_after_quoted", "\"o.exe\" \"a\" \"b\" \"c\"", "o.exe", true, "a", true, "b"},
+    {"empty_quoted_first", "\"o.exe\" \"\" b", "o.exe", true, "", true, "b"},
+    {"empty_quoted_second", "\"o.exe\" a \"\"", "o.exe", true, "a", true, ""},
+    // Without any double quote the whole rest is the program path.
+    {"no_quote_at_all", "C:\\o.exe in.cfg", ":\\o.exe in.cfg", false, "", false, ""},
+    // The separator is not examined: any byte will do.
+    {"any_separator_byte", "\"o.exe\"Xin.cfg", "o.exe", true, "in.cfg", false, ""},
+    // Nothing after the separator: an empty bare first argument.
+    {"trailing_separator", "\"o.exe\" ", "o.exe", true, "", false, ""},
+    // The line ends at the separator after the first argument, or right
+    // after it.
+    {"ends_after_closing_quote", "\"o.exe\" \"a\"", "o.exe", true, "a", false, ""},
+    {"ends_after_second_separator", "\"o.exe\" \"a\" ", "o.exe", true, "a", false, ""},
+    {"bare_ends_after_separator", "\"o.exe\" a ", "o.exe", true, "a", false, ""},
+    // A missing closing quote: the argument runs to the end of the line.
+    {"unclosed_first", "\"o.exe\" \"a b c", "o.exe", true, "a b c", false, ""},
+    {"unclosed_second", "\"o.exe\" a \"b c", "o.exe", true, "a", true, "b c"},
+    {"empty_line", "", "", false, "", false, ""},
+    {"only_opening_byte", "\"", "", false, "", false, ""},
+    {"forward_slashes", "\"/opt/ordwell/ordwell.exe\" /tmp/x.cfg", "/opt/ordwell/ordwell.exe",
+     true, "/tmp/x.cfg", false, ""},
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, SplitsAsExpected) {
+  const CommandLineCase& c = GetParam();
+  CommandLineArgs args = parse_command_line(c.line);
+  EXPECT_EQ(args.program_path, c.program_path);
+  EXPECT_EQ(args.has_input, c.has_input);
+  EXPECT_EQ(args.input, c.input);
+  EXPECT_EQ(args.has_output, c.has_output);
+  EXPECT_EQ(args.output, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CommandLineCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(CommandLine, NullLineReadsNothing) {
+  CommandLineArgs args = parse_command_line(nullptr);
+  EXPECT_TRUE(args.program_path.empty());
+  EXPECT_FALSE(args.has_input);
+  EXPECT_FALSE(args.has_output);
+}
+
+}  // namespace
+}  // namespace ordwell

@@ -1,0 +1,96 @@
+#include "shell/log_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ordwell {
+namespace {
+
+// A pane buffer of the real capacity, filled with a known pattern so that
+// trimming can be checked by position.
+struct Pane {
+  std::vector<char> buffer = std::vector<char>(kLogCapacity, '\0');
+  std::size_t length = 0;
+
+  void fill(std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) buffer[i] = static_cast<char>('a' + i % 26);
+    buffer[bytes] = '\0';
+    length = bytes;
+  }
+  void append(const char* text) { length = append_to_log_text(buffer.data(), length, text); }
+  std::string text() const { return std::string(buffer.data()); }
+};
+
+TEST(LogText, AppendsToEmptyPane) {
+  Pane pane;
+  pane.append("\r\nOrdwell\r\n");
+  pane.append("more");
+  EXPECT_EQ(pane.text(), "\r\nOrdwell\r\nmore");
+  EXPECT_EQ(pane.length, 15u);
+}
+
+TEST(LogText, MessageCutToFirst1024Bytes) {
+  Pane pane;
+  std::string message(1100, 'x');
+  message[1023] = 'L';
+  message[1024] = 'F';
+  pane.append(message.c_str());
+  ASSERT_EQ(pane.length, 1024u);
+  EXPECT_EQ(pane.text().back(), 'L');
+  EXPECT_EQ(pane.text().find('F'), std::string::npos);
+}
+
+TEST(LogText, PaneOf31743BytesIsNotTrimmed) {
+  Pane pane;
+  pane.fill(31743);
+  std::string message(1024, 'z');
+  pane.append(message.c_str());
+  EXPECT_EQ(pane.length, 32767u);
+  EXPECT_EQ(pane.buffer[0], 'a');
+  EXPECT_EQ(pane.buffer[31742], static_cast<char>('a' + 31742 % 26));
+  EXPECT_EQ(pane.buffer[31743], 'z');
+  EXPECT_EQ(pane.buffer[32767], '\0');
+}
+
+TEST(LogText, PaneOf31744BytesLosesItsFirst1024) {
+  Pane pane;
+  pane.fill(31744);
+  pane.append("new");
+  EXPECT_EQ(pane.length, 31744u - 1024u + 3u);
+  // Byte 1024 of the old text is now the first one.
+  EXPECT_EQ(pane.buffer[0], static_cast<char>('a' + 1024 % 26));
+  EXPECT_EQ(pane.text().substr(pane.length - 3), "new");
+}
+
+TEST(LogText, FullPaneStaysWithinCapacity) {
+  Pane pane;
+  pane.fill(32767);
+  std::string message(1100, 'q');
+  pane.append(message.c_str());
+  EXPECT_EQ(pane.length, 32767u - 1024u + 1024u);
+  EXPECT_EQ(std::strlen(pane.buffer.data()), pane.length);
+}
+
+TEST(LogText, ManyAppendsNeverExceedTheLimit) {
+  Pane pane;
+  std::string message(700, 'm');
+  message += "\r\n";
+  for (int i = 0; i < 200; ++i) {
+    pane.append(message.c_str());
+    ASSERT_LE(pane.length, kLogCapacity - 1);
+  }
+  EXPECT_GE(pane.length, kLogTrimThreshold - kLogTrimBytes);
+}
+
+TEST(LogText, EmptyMessageOnlyTrims) {
+  Pane pane;
+  pane.fill(31744);
+  pane.append("");
+  EXPECT_EQ(pane.length, 30720u);
+}
+
+}  // namespace
+}  // namespace ordwell

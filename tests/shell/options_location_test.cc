@@ -1,0 +1,52 @@
+#include "shell/options_location.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ordwell {
+namespace {
+
+TEST(OptionsLocation, BackslashPath) {
+  EXPECT_EQ(options_path_for("C:\\Games\\Ordwell\\ordwell.exe"),
+            "C:\\Games\\Ordwell\\cfg_options.txt");
+}
+
+TEST(OptionsLocation, ForwardSlashPath) {
+  EXPECT_EQ(options_path_for("/opt/ordwell/ordwell.exe"), "/opt/ordwell/cfg_options.txt");
+}
+
+TEST(OptionsLocation, LastSeparatorOfEitherKindWins) {
+  EXPECT_EQ(options_path_for("C:/Games\\bin/ordwell.exe"), "C:/Games\\bin/cfg_options.txt");
+  EXPECT_EQ(options_path_for("C:/Games/bin\\ordwell.exe"), "C:/Games/bin\\cfg_options.txt");
+}
+
+TEST(OptionsLocation, RootDirectory) {
+  EXPECT_EQ(options_path_for("C:\\ordwell.exe"), "C:\\cfg_options.txt");
+}
+
+TEST(OptionsLocation, NoDirectoryPartMeansCurrentDirectory) {
+  EXPECT_EQ(options_path_for("ordwell.exe"), "cfg_options.txt");
+  EXPECT_EQ(options_path_for(""), "cfg_options.txt");
+}
+
+TEST(OptionsLocation, WholeCommandLineWithoutQuotes) {
+  // A command line without quotes counts whole as the program path.
+  EXPECT_EQ(options_path_for(":\\o.exe C:\\in.cfg"), ":\\o.exe C:\\cfg_options.txt");
+}
+
+TEST(OptionsLocation, LongestDirectoryThatFits) {
+  // 244 bytes of directory + 15 of "cfg_options.txt" = 259: fits exactly.
+  std::string directory = "C:\\" + std::string(240, 'd') + "\\";
+  ASSERT_EQ(directory.size(), 244u);
+  EXPECT_EQ(options_path_for(directory + "ordwell.exe"), directory + "cfg_options.txt");
+}
+
+TEST(OptionsLocation, TooLongDirectoryFallsBackToCurrentDirectory) {
+  std::string directory = "C:\\" + std::string(241, 'd') + "\\";
+  ASSERT_EQ(directory.size(), 245u);
+  EXPECT_EQ(options_path_for(directory + "ordwell.exe"), "cfg_options.txt");
+}
+
+}  // namespace
+}  // namespace ordwell

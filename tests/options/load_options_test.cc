@@ -1,0 +1,209 @@
+// Reading cfg_options.txt: sections, keys, values, the intro message and the
+// prefix list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "options/options_file.h"
+#include "options/settings.h"
+#include "options_fixture.h"
+
+namespace ordwell_test {
+namespace {
+
+using ordwell::settings;
+
+constexpr char kLoaded[] = "Options file 'cfg_options.txt' successfully loaded.";
+constexpr char kMissing[] =
+    "Couldn't find file 'cfg_options.txt', using default options.\r\n";
+
+const std::vector<std::string> kBuiltIn = {
+    "cg_", "cl_",  "m_",  "com_", "r_",       "net_", "vid_", "s_",  "sv_",
+    "g_",  "bot_", "in_", "scr_", "joy_con_", "cm_",  "ui_",  "vm_", "gl_"};
+
+using LoadOptionsTest = OptionsTest;
+
+TEST_F(LoadOptionsTest, MissingFileGivesDefaultsAndBuiltInPrefixes) {
+  settings().blanks_sets = 99;  // anything left over is replaced
+  settings().seta = 1;
+  ordwell::load_options();
+  EXPECT_EQ(settings().blanks_sets, 30);
+  EXPECT_EQ(settings().blanks_binds, 20);
+  EXPECT_EQ(settings().blanks_aliases, 30);
+  EXPECT_EQ(settings().seta, 0);
+  EXPECT_EQ(settings().no_sort, 0);
+  EXPECT_EQ(settings().no_unbindall, 0);
+  EXPECT_STREQ(settings().intro_msg, ordwell::kDefaultIntroMessage);
+  EXPECT_EQ(prefixes(), kBuiltIn);
+  EXPECT_EQ(log_.texts, std::vector<std::string>{kMissing});
+}
+
+TEST_F(LoadOptionsTest, DirectoryInPlaceOfTheFileCountsAsMissing) {
+  ordwell::settings().options_path = dir_;
+  ordwell::load_options();
+  EXPECT_EQ(prefixes(), kBuiltIn);
+  EXPECT_EQ(log_.texts, std::vector<std::string>{kMissing});
+}
+
+TEST_F(LoadOptionsTest, EmptyFileGivesDefaultsAndNoPrefixes) {
+  write_options("");
+  ordwell::load_options();
+  EXPECT_EQ(settings().blanks_sets, 30);
+  EXPECT_EQ(settings().blanks_binds, 20);
+  EXPECT_EQ(settings().blanks_aliases, 30);
+  EXPECT_EQ(settings().seta, 0);
+  EXPECT_EQ(settings().prefixes.count, 0);
+  EXPECT_EQ(log_.texts, std::vector<std::string>{kLoaded});
+}
+
+// Column and flag fields after loading one file.
+struct KeyCase {
+  const char* name;
+  const char* file;
+  int seta, no_sort, no_unbindall, sets, binds, aliases;
+};
+
+class KeyLines : public OptionsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyLines, SetFields) {
+  const KeyCase& c = GetParam();
+  write_options(c.file);
+  ordwell::load_options();
+  EXPECT_EQ(settings().seta, c.seta);
+  EXPECT_EQ(settings().no_sort, c.no_sort);
+  EXPECT_EQ(settings().no_unbindall, c.no_unbindall);
+  EXPECT_EQ(settings().blanks_sets, c.sets);
+  EXPECT_EQ(settings().blanks_binds, c.binds);
+  EXPECT_EQ(settings().blanks_aliases, c.aliases);
+  EXPECT_EQ(log_.texts, std::vector<std::string>{kLoaded});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KeyLines,
+    ::testing::Values(
+        KeyCase{"LayoutLines",
+                " \r\n[options] \r\nseta = 1 \r\nno_sort = 1 \r\nno_unbindall = 1 \r\n"
+                "blanks_sets = 41 \r\nblanks_binds = 42 \r\nblanks_aliases = 43 \r\n",
+                1, 1, 1, 41, 42, 43},
+        KeyCase{"CapitalsAndTabs",
+                "[OPTIONS]\r\nSETA\t=\t1\r\n  No_Sort =  1 \r\n\tBLANKS_ALIASES\t=\t7\r\n",
+                1, 1, 0, 30, 20, 7},
+        KeyCase{"HandWrittenHeader", "[ Options ]\r\nno_unbindall=1\r\n", 0, 0, 1, 30, 20, 30},
+        KeyCase{"SetupCountsAsSeta", "[options]\r\nsetup = 1\r\n", 1, 0, 0, 30, 20, 30},
+        KeyCase{"FlagTwoAndMinusOne", "[options]\r\nseta = 2\r\nno_sort = -1\r\n", 1, 1, 0, 30,
+                20, 30},
+        KeyCase{"FlagWordClears", "[options]\r\nseta = yes\r\n", 0, 0, 0, 30, 20, 30},
+        KeyCase{"NegativeColumnLosesSign", "[options]\r\nblanks_sets = -12\r\n", 0, 0, 0, 12,
+                20, 30},
+        KeyCase{"ColumnWithoutDigitsIsZero", "[options]\r\nblanks_binds = x\r\n", 0, 0, 0, 30,
+                0, 30},
+        KeyCase{"BlanksBindIsNoKey", "[options]\r\nblanks_bind = 5\r\n", 0, 0, 0, 30, 20, 30},
+        KeyCase{"LastOccurrenceCounts", "[options]\r\nseta = 1\r\nseta = 0\r\n", 0, 0, 0, 30,
+                20, 30},
+        KeyCase{"KeysOutsideTheSectionIgnored", "seta = 1\r\n[prefixes]\r\nno_sort = 1\r\n", 0,
+                0, 0, 30, 20, 30},
+        KeyCase{"CommentedKeyIgnored", "[options]\r\n  // seta = 1\r\n", 0, 0, 0, 30, 20, 30},
+        KeyCase{"BareLineFeeds", "[options]\nseta = 1\nblanks_sets = 9\n", 1, 0, 0, 9, 20, 30},
+        KeyCase{"LastLineWithoutLineEnd", "[options]\r\nblanks_aliases = 5", 0, 0, 0, 30, 20,
+                5},
+        KeyCase{"OptionsAgainAfterPrefixes",
+                "[options]\r\nseta=1\r\n[prefixes]\r\nr_\r\n[options]\r\nno_sort=1\r\n", 1, 1,
+                0, 30, 20, 30}),
+    CaseName());
+
+// The intro message after loading one line of the options section; it
+// starts as "old".
+struct IntroCase {
+  const char* name;
+  const char* line;
+  const char* intro;
+};
+
+class IntroLines : public OptionsTest, public ::testing::WithParamInterface<IntroCase> {};
+
+TEST_P(IntroLines, SetIntro) {
+  std::strcpy(settings().intro_msg, "old");
+  write_options(std::string("[options]\r\n") + GetParam().line);
+  ordwell::load_options();
+  EXPECT_STREQ(settings().intro_msg, GetParam().intro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, IntroLines,
+    ::testing::Values(
+        IntroCase{"Layout", "intro_msg = \"My  Config\tby me\" \r\n", "My  Config\tby me"},
+        IntroCase{"EmptyQuotes", "intro_msg = \"\" \r\n", ""},
+        IntroCase{"NoQuoteLeavesIt", "intro_msg = plain words \r\n", "old"},
+        IntroCase{"ThreeQuotes", "intro_msg = \"one\"two\"three \r\n", "one"},
+        IntroCase{"OneQuoteTakesRestOfLine", "intro_msg = \"open ended \r\n", "open ended "},
+        IntroCase{"OneQuoteBareLineFeed", "intro_msg = \"open\tended\n", "open\tended"},
+        IntroCase{"OneQuoteAtEndOfFile", "intro_msg = \"tail", "tail"},
+        IntroCase{"KeyInCapitals", "INTRO_MSG = \"Keep Case\"\r\n", "Keep Case"},
+        // Without an equals sign before the quote the lower-casing runs on
+        // into the message up to its first equals sign.
+        IntroCase{"NoEqualsSign", "intro_msg \"Hello There=World\"\r\n", "hello there=World"}),
+    CaseName());
+
+// The prefix list after loading one file.
+struct PrefixCase {
+  const char* name;
+  const char* file;
+  std::vector<std::string> prefixes;
+};
+
+class PrefixLines : public OptionsTest, public ::testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(PrefixLines, FillList) {
+  write_options(GetParam().file);
+  ordwell::load_options();
+  EXPECT_EQ(prefixes(), GetParam().prefixes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefixes, PrefixLines,
+    ::testing::Values(
+        PrefixCase{"LayoutLines", "[prefixes] \r\n \r\ncg_ \r\nr_ \r\n \r\n \r\n// End Of File \r\n \r\n",
+                   {"cg_", "r_"}},
+        PrefixCase{"BlankInsideRemoved", "[prefixes]\r\ncg_ r_\r\n", {"cg_r_"}},
+        PrefixCase{"Lowercased", "[prefixes]\r\nCG_\r\n\tR_\t\r\n", {"cg_", "r_"}},
+        PrefixCase{"SecondHeaderIsAPrefix", "[prefixes]\r\n[prefixes]\r\n", {"[prefixes]"}},
+        PrefixCase{"LastLineWithoutLineEnd", "[prefixes]\r\nr_", {"r_"}},
+        PrefixCase{"LastLineWithLineEnd", "[prefixes]\r\nr_\r\n", {"r_"}},
+        PrefixCase{"HighByteStartsIgnoredHighByteInsideCuts",
+                   "[prefixes]\r\n\xE9t\xE9_\r\nab\xE9_\r\n", {"ab"}},
+        PrefixCase{"BeforeAnyHeaderIgnored", "r_\r\n[prefixes]\r\ncg_\r\n", {"cg_"}},
+        PrefixCase{"Duplicates", "[prefixes]\r\ncg_\r\ncg_\r\n", {"cg_", "cg_"}},
+        PrefixCase{"PercentKept", "[prefixes]\r\n%s%n_\r\n", {"%s%n_"}}),
+    CaseName());
+
+TEST_F(LoadOptionsTest, FiftyFirstPrefixEndsTheSection) {
+  std::string file = "[prefixes]\r\n";
+  std::vector<std::string> first_fifty;
+  for (int i = 0; i < 60; ++i) {
+    std::string prefix = "p" + std::to_string(i) + "_";
+    if (i < 50) first_fifty.push_back(prefix);
+    file += prefix + "\r\n";
+  }
+  // Outside again: this key line is ignored, the header after it is not.
+  file += "seta = 1\r\n[options]\r\nno_sort = 1\r\n";
+  write_options(file);
+  ordwell::load_options();
+  EXPECT_EQ(prefixes(), first_fifty);
+  EXPECT_EQ(settings().seta, 0);
+  EXPECT_EQ(settings().no_sort, 1);
+}
+
+TEST_F(LoadOptionsTest, LongLinesAreReadWhole) {
+  // A prefix and a key line far beyond any fixed line buffer.
+  std::string long_prefix(1000, 'x');
+  std::string padded_key = "seta" + std::string(600, ' ') + "= 1";
+  write_options("[prefixes]\r\n" + long_prefix + "\r\n[options]\r\n" + padded_key + "\r\n");
+  ordwell::load_options();
+  EXPECT_EQ(prefixes(), std::vector<std::string>{long_prefix});
+  EXPECT_EQ(settings().seta, 1);
+}
+
+}  // namespace
+}  // namespace ordwell_test

@@ -1,0 +1,11 @@
+// The main window: a modal dialog from template 103, the program's only
+// top-level window from start to exit.
+#pragma once
+
+namespace ordwell {
+
+// Runs the main window with no owner; returns when it has ended (after
+// Close or the close box) and the options have been saved.
+void run_main_window();
+
+}  // namespace ordwell

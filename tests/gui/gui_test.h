@@ -1,0 +1,177 @@
+// A small harness for driving ordwell.exe from a second Win32 program.
+//
+// Each case is a function registered with GUI_TEST(name). The driver
+// (gui_main.cc) runs the cases named on its command line, or all of them;
+// every case gets its own copy of ordwell.exe in a fresh temporary
+// directory (class Program) and is checked only through window messages and
+// the files it leaves behind.
+//
+// Rules for writing cases:
+//  - Send (click, set_text, text) only what returns at once. A click that
+//    opens a modal window (a chooser, Options, About) must be posted with
+//    post_click, because a sent click would wait inside the modal loop.
+//  - Every wait is bounded: the helpers take a timeout in milliseconds and
+//    report whether the condition was met. kWaitMs suits almost every case.
+//  - GUI_CHECK/GUI_CHECK_EQ record a failure and go on; GUI_REQUIRE ends the
+//    case at once. Program's destructor kills a program still running and
+//    removes its directory, so a case may simply return or fail.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace gui {
+
+// Bounds of the waits, in milliseconds.
+constexpr DWORD kWaitMs = 10000;      // a window to appear or go, a file to be written
+constexpr DWORD kStartWaitMs = 20000;  // the first window of a freshly started program
+constexpr DWORD kPollMs = 20;          // poll interval inside the waits
+
+// ---- registry and checks -------------------------------------------------
+
+using TestFunction = void (*)();
+int register_test(const char* name, TestFunction function);
+
+#define GUI_TEST(name)                                                         \
+  static void gui_case_##name();                                               \
+  static const int gui_registered_##name = ::gui::register_test(#name, gui_case_##name); \
+  static void gui_case_##name()
+
+struct TestAbort {};
+
+// Record a failure (with file and line) and answer whether the check held.
+bool check(bool ok, const char* what, const char* file, int line);
+bool check_eq(const std::string& actual, const std::string& expected, const char* what,
+              const char* file, int line);
+bool check_eq(long long actual, long long expected, const char* what, const char* file,
+              int line);
+// Note a message under the running case (shown with its result).
+void note(const std::string& message);
+
+#define GUI_CHECK(cond) ::gui::check((cond), #cond, __FILE__, __LINE__)
+#define GUI_CHECK_EQ(actual, expected) \
+  ::gui::check_eq((actual), (expected), #actual " == " #expected, __FILE__, __LINE__)
+#define GUI_REQUIRE(cond) \
+  do { if (!::gui::check((cond), #cond, __FILE__, __LINE__)) throw ::gui::TestAbort{}; } while (0)
+
+// ---- the environment the driver was started with --------------------------
+
+// The ordwell.exe under test (a Windows path).
+const std::string& program_under_test();
+// The directory of input files and expected outputs that the test wrapper
+// prepared (a Windows path without trailing backslash); see gui_main.cc.
+const std::string& fixture_dir();
+// fixture_dir() + "\\" + name.
+std::string fixture(const char* name);
+
+// ---- windows of any process ------------------------------------------------
+
+// A top-level window of process `pid` with exactly this caption, waiting up
+// to timeout_ms for it to appear; nullptr when none did.
+HWND wait_for_window(DWORD pid, const char* caption, DWORD timeout_ms = kWaitMs);
+// The same without waiting.
+HWND find_window(DWORD pid, const char* caption);
+// Waits until the window no longer exists.
+bool wait_window_gone(HWND window, DWORD timeout_ms = kWaitMs);
+// Waits until the window's thread has handled everything before (a sent
+// WM_NULL returns), e.g. after a posted click.
+bool wait_idle(HWND window, DWORD timeout_ms = kWaitMs);
+// Polls cond every kPollMs until it holds or timeout_ms has passed.
+bool wait_until(const std::function<bool()>& cond, DWORD timeout_ms = kWaitMs);
+
+std::string window_text(HWND window);                 // WM_GETTEXT, any length
+std::string item_text(HWND dialog, int id);            // text of a dialog control
+void set_item_text(HWND dialog, int id, const std::string& text);  // WM_SETTEXT
+int item_check(HWND dialog, int id);                   // BM_GETCHECK
+void set_item_check(HWND dialog, int id, bool checked);  // BM_SETCHECK
+// Clicks a button and returns when its handler has returned (BM_CLICK).
+// Never for buttons that open modal windows.
+void click_item(HWND dialog, int id);
+// Posts the click as a WM_COMMAND (code 0) from the control to the dialog;
+// returns at once. For buttons that open modal windows.
+void post_click_item(HWND dialog, int id);
+// Posts WM_COMMAND with this exact command word (e.g. IDCANCEL for Escape).
+void post_command(HWND dialog, WPARAM command);
+// Posts WM_SYSCOMMAND with this code (e.g. SC_CLOSE for the close box).
+void post_syscommand(HWND window, WPARAM code);
+// Lists the child windows as "id class 'text'" lines, for diagnostics.
+std::string describe_children(HWND window);
+
+// ---- files -------------------------------------------------------------------
+
+bool read_file(const std::string& path, std::string* bytes);
+bool write_file(const std::string& path, const std::string& bytes);
+bool file_exists(const std::string& path);
+// Sets or clears the read-only attribute.
+bool set_read_only(const std::string& path, bool read_only);
+// Printable form of bytes for failure messages (\r, \n, \xNN).
+std::string escape(const std::string& bytes);
+
+// ---- the program under test ----------------------------------------------------
+
+constexpr char kMainCaption[] = "Ordwell 2.1";
+
+// One copy of ordwell.exe in a fresh directory of its own; the directory
+// exists from construction on, so files can be put there before start().
+class Program {
+ public:
+  Program();
+  ~Program();  // kills the process if it still runs, removes the directory
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const std::string& dir() const { return dir_; }   // no trailing backslash
+  std::string path(const char* name) const;           // dir() + "\\" + name
+  const std::string& exe() const { return exe_; }    // dir() + "\\ordwell.exe"
+
+  // Starts with the command line "\"<exe()>\"" followed by `arguments`
+  // verbatim (so pass " in.cfg" with its leading separator), current
+  // directory dir(). Returns false when the process or its main window did
+  // not come up; after true, main() is ready for messages.
+  bool start(const std::string& arguments = "");
+  // Starts with exactly this command line.
+  bool start_raw(const std::string& command_line);
+
+  HWND main() const { return main_; }
+  DWORD pid() const { return pid_; }
+  HANDLE process() const { return process_; }
+  bool running() const;
+  // Waits for the process to end; false when it still runs after timeout_ms.
+  bool wait_exit(DWORD timeout_ms = kWaitMs);
+  DWORD exit_code() const;
+  void kill();
+
+  // Shorthands on the main window.
+  std::string text(int id) const { return item_text(main_, id); }
+  void set_text(int id, const std::string& value) { set_item_text(main_, id, value); }
+  void click(int id) { click_item(main_, id); }
+  void post_click(int id) { post_click_item(main_, id); }
+  // A top-level window of this program with the given caption.
+  HWND wait_window(const char* caption, DWORD timeout_ms = kWaitMs) const {
+    return wait_for_window(pid_, caption, timeout_ms);
+  }
+
+ private:
+  std::string dir_;
+  std::string exe_;
+  HANDLE process_ = nullptr;
+  DWORD pid_ = 0;
+  HWND main_ = nullptr;
+};
+
+// Control ids of the main window.
+namespace main_ids {
+constexpr int kReadFrom = 102;
+constexpr int kWriteTo = 103;
+constexpr int kBrowseIn = 1000;
+constexpr int kBrowseOut = 1001;
+constexpr int kGenerate = 1002;
+constexpr int kLog = 1003;
+constexpr int kClose = 1004;
+constexpr int kAbout = 1005;
+constexpr int kOptions = 1006;
+}  // namespace main_ids
+
+}  // namespace gui

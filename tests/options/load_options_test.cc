@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct KeyCase {
   int seta, no_sort, no_unbindall, sets, binds, aliases;
 };
 
+// Test names in ctest show the case name, not the bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyLines : public OptionsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyLines, SetFields) {
@@ -121,6 +125,9 @@ struct IntroCase {
   const char* intro;
 };
 
+// Test names in ctest show the case name, not the bytes.
+void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.name; }
+
 class IntroLines : public OptionsTest, public ::testing::WithParamInterface<IntroCase> {};
 
 TEST_P(IntroLines, SetIntro) {
@@ -152,6 +159,9 @@ struct PrefixCase {
   const char* file;
   std::vector<std::string> prefixes;
 };
+
+// Test names in ctest show the case name, not the bytes.
+void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
 
 class PrefixLines : public OptionsTest, public ::testing::WithParamInterface<PrefixCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct LongIntroCase {
   const char* name;
   const char* closing;  // what follows the message on its line
 };
+
+// Test names in ctest show the case name, not the bytes.
+void PrintTo(const LongIntroCase& c, std::ostream* os) { *os << c.name; }
 
 class LongIntro : public OptionsTest, public ::testing::WithParamInterface<LongIntroCase> {};
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,9 @@ struct FaultCase {
   long long after;
   bool old_file;
 };
+
+// Test names in ctest show the case name, not the bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedWrites : public OptionsTest, public ::testing::WithParamInterface<FaultCase> {};
 

@@ -47,7 +47,7 @@ void print_help(const std::string& default_options_path) {
       "                   end (creating or normalising it); without INPUT only\n"
       "                   the options file is written\n"
       "  -q, --quiet      print no progress (errors still set the exit status)\n"
-      "  --help           show this help and exit\n"
+      "  -h, --help       show this help and exit\n"
       "  --version        show the version and exit\n"
       "  --               end of options: what follows are file names\n"
       "\n"

@@ -1,0 +1,210 @@
+// The line scanner (read_token, read_value) and the byte helpers
+// (first_number, lowercase_until, wildcard_match).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scanner.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace ordwell_test {
+namespace {
+
+using ordwell::first_number;
+using ordwell::lowercase_until;
+using ordwell::read_token;
+using ordwell::read_value;
+using ordwell::token_buffer;
+using ordwell::wildcard_match;
+
+class ScannerTest : public EngineTest {
+ protected:
+  // Leaves something in the token buffer so that "emptied" can be seen.
+  void dirty_buffer() {
+    read_token("leftover");
+    ASSERT_STREQ(token_buffer(), "leftover");
+  }
+};
+
+// Offset of a scan position within its text; -1 for null.
+long offset(const char* text, const char* position) {
+  return position == nullptr ? -1 : static_cast<long>(position - text);
+}
+
+TEST_F(ScannerTest, ReadTokenWalksWordsOfALine) {
+  const char* line = "  bind x";
+  const char* pos = read_token(line);
+  EXPECT_STREQ(token_buffer(), "bind");
+  EXPECT_EQ(offset(line, pos), 6);  // the blank before x
+  pos = read_token(pos);
+  EXPECT_STREQ(token_buffer(), "x");
+  EXPECT_EQ(offset(line, pos), 8);  // the end of the text
+  pos = read_token(pos);
+  EXPECT_EQ(pos, nullptr);
+  EXPECT_STREQ(token_buffer(), "");
+}
+
+TEST_F(ScannerTest, ReadTokenFindsNothing) {
+  const char* const cases[] = {"    ", "", "// text", "\t \x01", "  // a \"q\" b"};
+  for (const char* text : cases) {
+    dirty_buffer();
+    EXPECT_EQ(read_token(text), nullptr) << "text: " << text;
+    EXPECT_STREQ(token_buffer(), "") << "text: " << text;
+  }
+  dirty_buffer();
+  EXPECT_EQ(read_token(nullptr), nullptr);
+  EXPECT_STREQ(token_buffer(), "");
+}
+
+struct TokenCase {
+  std::string text;
+  std::string token;
+  long end;          // offset of the returned position, -1 for null
+  std::string next;  // the token read from that position
+};
+
+TEST_F(ScannerTest, ReadTokenCases) {
+  const TokenCase cases[] = {
+      {"/x", "/x", 2, ""},
+      {"x//y", "x//y", 4, ""},
+      {"x // y", "x", 1, ""},  // the comment hides y
+      {"\"a b\"c", "a b", 5, "c"},
+      {"\"abc", "abc", 4, ""},
+      {"\"\" x", "", 2, "x"},
+      {"abc\"def", "abc\"def", 7, ""},
+      {"x\n", "x", 1, ""},
+      {"// note\nword", "word", 12, ""},   // a comment ends at a line feed
+      {"\tword\tnext", "word", 5, "next"},
+      {"a\x01" "b", "a", 1, "b"},
+      {"\"a\xE9 //b\" c", "a\xE9 //b", 8, "c"},
+      {"\"x\"\"y\"", "x", 3, "y"},          // position just after the closing quote
+      {"w\x7F" "z", "w\x7F" "z", 3, ""},     // 0x7F is not a blank
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE("text: " + c.text);
+    const char* text = c.text.c_str();
+    const char* pos = read_token(text);
+    EXPECT_EQ(std::string(token_buffer()), c.token);
+    EXPECT_EQ(offset(text, pos), c.end);
+    read_token(pos);
+    EXPECT_EQ(std::string(token_buffer()), c.next);
+  }
+}
+
+// Bytes 0x80-0xFF are negative as signed bytes, so they count as blanks: they
+// separate tokens and end a bare token, and only a quoted token keeps them.
+TEST_F(ScannerTest, BytesFrom0x80AreBlanks) {
+  const char* text = "abc\xE9" "def";
+  const char* pos = read_token(text);
+  EXPECT_STREQ(token_buffer(), "abc");
+  EXPECT_EQ(offset(text, pos), 3);
+  read_token(pos);
+  EXPECT_STREQ(token_buffer(), "def");
+
+  dirty_buffer();
+  EXPECT_EQ(read_token("\x80\xE9\xFF "), nullptr);
+  EXPECT_STREQ(token_buffer(), "");
+
+  text = "\xC3\xA4word";  // a UTF-8 letter before a word
+  pos = read_token(text);
+  EXPECT_STREQ(token_buffer(), "word");
+  EXPECT_EQ(offset(text, pos), 6);
+}
+
+TEST_F(ScannerTest, ReadTokenFromEndOfUnclosedQuoteGivesNull) {
+  const char* text = "\"abc";
+  const char* pos = read_token(text);
+  ASSERT_NE(pos, nullptr);
+  EXPECT_EQ(*pos, '\0');
+  EXPECT_EQ(read_token(pos), nullptr);
+}
+
+TEST_F(ScannerTest, ReadValueCases) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"   bar baz  ", "bar baz  "},
+      {"\tbar", "\tbar"},                 // only 0x20 is skipped here
+      {"  \t x", "\t x"},
+      {" bar \"baz\"", "bar"},            // the quote need not open the token
+      {" \"a b\" c", "a b"},
+      {" // \"x\"", ""},                  // the comment hides the quoted word
+      {" // x", "// x"},
+      {"", ""},
+      {"   ", ""},
+      {" bar\n", "bar\n"},               // the line feed stays
+      {" fov 30", "fov 30"},
+      {" \"\"", ""},
+      {" x\xE9y", "x\xE9y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text: " + c.first);
+    read_token("leftover");
+    read_value(c.first.c_str());
+    EXPECT_EQ(std::string(token_buffer()), c.second);
+  }
+}
+
+TEST_F(ScannerTest, FirstNumber) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"", 0},
+      {"cg_fov", 0},
+      {"weapon10x2", 10},
+      {"007", 7},
+      {"a0b5", 0},
+      {"12345678901", -539222987},
+      {"2147483647", 2147483647},
+      {"2147483648", INT32_MIN},
+      {"x\xE9" "5", 5},
+      {"f12", 12},
+      {"-3", 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(first_number(c.first), c.second) << "text: " << c.first;
+  }
+}
+
+TEST_F(ScannerTest, LowercaseUntil) {
+  struct Case {
+    std::string text;
+    char stop;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"BIND=KP_ENTER", '=', "bind=KP_ENTER"},
+      {"BIND=KP_ENTER", '\0', "bind=kp_enter"},
+      {"ABC", '#', "abc"},                     // stop byte absent: everything
+      {"\xC9" "A@[Z`", '\0', "\xC9" "a@[z`"},  // only A-Z change
+      {"=ABC", '=', "=ABC"},
+      {"", '\0', ""},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    lowercase_until(&text[0], c.stop);
+    EXPECT_EQ(text, c.expected) << "text: " << c.text;
+  }
+}
+
+TEST_F(ScannerTest, WildcardMatch) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    int expected;
+  };
+  const Case cases[] = {
+      {"*arrow", "uparrow", 1},   {"*arrow", "arrowkey", 1}, {"*arrow", "xarrowy", 1},
+      {"*arrow", "uparro", 0},    {"*arrow", "", 0},         {"", "", 1},
+      {"", "abc", 1},             {"*", "", 1},              {"*", "abc", 1},
+      {"abc", "abcdef", 1},       {"abc", "ab", 0},          {"x*y", "xay", 1},
+      {"x*y", "xaybz", 1},        {"x*y", "xaz", 0},         {"x*y", "xy", 1},
+      {"**a", "ba", 1},           {"a*", "a", 1},            {"a*b*c", "aXbYc", 1},
+      {"a*b*c", "aXcYb", 0},      {"abc", "ABC", 0},         {"*ab", "aab", 1},
+      {"*a*", "b", 0},            {"*abc", "ab", 0},         {"a**", "a", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wildcard_match(c.text, c.pattern), c.expected)
+        << "pattern '" << c.pattern << "' text '" << c.text << "'";
+  }
+}
+
+}  // namespace
+}  // namespace ordwell_test

@@ -1,0 +1,212 @@
+// Variable grouping: prefix groups, stored forms, the written lines and the
+// prefix list operations.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/convert.h"
+#include "engine/variables.h"
+#include "options/settings.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace ordwell_test {
+namespace {
+
+class VariablesTest : public EngineTest {
+ protected:
+  std::string variables_body() {
+    return capture_output([](ordwell::OutputFile& out) { ordwell::write_variables(out); });
+  }
+  static std::string set_line(const std::string& name, std::size_t pad,
+                              const std::string& rest) {
+    return "\tset\t\"" + name + "\"" + blanks(pad) + rest + " \r\n";
+  }
+  void add_prefix(const std::string& text) {
+    std::string copy = text;
+    ASSERT_TRUE(ordwell::add_prefix(&copy[0]));
+  }
+  const ordwell::PrefixList& prefixes() { return ordwell::settings().prefixes; }
+};
+
+TEST_F(VariablesTest, WorkedExamples) {
+  struct Case {
+    const char* text;  // what the conversion run hands over
+    std::string title;
+    std::string line;
+  };
+  const Case cases[] = {
+      {" cg_drawFPS \"1\"", "Set cg_", set_line("cg_drawFPS", 20, "\"1\"")},
+      {"cg_fov 90", "Set cg_", set_line("cg_fov", 24, "\"90\"")},
+      {" skin male/grunt u", "Set Others", set_line("skin", 26, "\"male/grunt\"u")},
+      {"echo hello world", "Set Others", set_line("echo", 26, "\"hello\"world")},
+      {" name one two three", "Set Others", set_line("name", 26, "\"one\"two")},
+      {" cg_x \"1\" // note", "Set cg_", set_line("cg_x", 26, "\"1\"")},
+      {" cg_ 1", "Set cg_", set_line("cg_", 27, "\"1\"")},  // a name equal to a prefix
+      {" CG_FOV 90", "Set Others", set_line("CG_FOV", 24, "\"90\"")},  // case counts
+      {" joy_con_x 1", "Set joy_con_", set_line("joy_con_x", 21, "\"1\"")},
+      {" joy_x 1", "Set Others", set_line("joy_x", 25, "\"1\"")},
+      {" gl_mode \"a b\" \"c d\"", "Set gl_", set_line("gl_mode", 23, "\"a b\"c d")},
+      {" s_volume 0.5\n", "Set s_", set_line("s_volume", 22, "\"0.5\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ordwell::reset_engine_state();
+    ordwell::add_variable(c.text);
+    EXPECT_EQ(variables_body(), title_line(c.title) + c.line + kBlankLine);
+  }
+  EXPECT_TRUE(log_.messages.empty());
+}
+
+// A byte 0x80-0xFF ends a bare token, so what follows it is the flag.
+TEST_F(VariablesTest, ByteFrom0x80EndsABareValue) {
+  ordwell::add_variable(" name ab\xE9" "cd");
+  EXPECT_EQ(variables_body(),
+            title_line("Set Others") + set_line("name", 26, "\"ab\"cd") + kBlankLine);
+}
+
+TEST_F(VariablesTest, StoredForms) {
+  ordwell::add_variable(" cg_a 1");
+  ordwell::add_variable(" skin male u");
+  EXPECT_EQ(entries_of(ordwell::variable_state().groups[0]), (Pairs{{"cg_a", "\xFE" "1"}}));
+  EXPECT_EQ(entries_of(ordwell::variable_state().others),
+            (Pairs{{"skin", "\xFF" "u\xFF" "male"}}));
+}
+
+TEST_F(VariablesTest, LinesWithoutNameOrValueAreDropped) {
+  const char* const texts[] = {"", "   ", "// just a comment", " cg_foo", " cg_foo   ",
+                               " cg_foo \"\"", " cg_foo // c", "unbindall", "vid_restart",
+                               " \"\" 1"};
+  for (const char* text : texts) ordwell::add_variable(text);
+  EXPECT_FALSE(ordwell::variable_state().others_seen);
+  for (int i = 0; i < ordwell::kMaxPrefixes; ++i) {
+    EXPECT_FALSE(ordwell::variable_state().seen[i]) << "group " << i;
+  }
+  EXPECT_EQ(variables_body(), "");
+}
+
+TEST_F(VariablesTest, GroupsInPrefixOrderThenOthers) {
+  ordwell::add_variable(" zzz 1");
+  ordwell::add_variable(" r_mode 3");
+  ordwell::add_variable(" cl_run 1");
+  ordwell::add_variable(" cg_fov 90");
+  ordwell::add_variable(" r_gamma 1.2");
+  EXPECT_EQ(variables_body(),
+            title_line("Set cg_") + set_line("cg_fov", 24, "\"90\"") + kBlankLine +
+                title_line("Set cl_") + set_line("cl_run", 24, "\"1\"") + kBlankLine +
+                title_line("Set r_") + set_line("r_gamma", 23, "\"1.2\"") +
+                set_line("r_mode", 24, "\"3\"") + kBlankLine + title_line("Set Others") +
+                set_line("zzz", 27, "\"1\"") + kBlankLine);
+}
+
+TEST_F(VariablesTest, ReplaceKeepsTheFirstPlace) {
+  ordwell::settings().no_sort = 1;
+  ordwell::add_variable(" cg_drawFPS \"1\"");
+  ordwell::add_variable(" cg_aaa 2");
+  ordwell::add_variable("cg_drawFPS 0");
+  EXPECT_EQ(entries_of(ordwell::variable_state().groups[0]),
+            (Pairs{{"cg_drawFPS", "\xFE" "0"}, {"cg_aaa", "\xFE" "2"}}));
+}
+
+TEST_F(VariablesTest, SetaWordAndColumn) {
+  ordwell::settings().seta = 1;
+  ordwell::settings().blanks_sets = 8;
+  ordwell::add_variable(" cg_fov 90");        // 6 bytes: 2 blanks
+  ordwell::add_variable(" cg_12345 1");       // 8 bytes: none
+  ordwell::add_variable(" cg_123456789 2");   // 12 bytes: one
+  // Sorted: the digits sort before "f", and 12345 before 123456789.
+  EXPECT_EQ(variables_body(), title_line("Set cg_") +
+                                  "\tseta\t\"cg_12345\"\"1\" \r\n"
+                                  "\tseta\t\"cg_123456789\" \"2\" \r\n"
+                                  "\tseta\t\"cg_fov\"  \"90\" \r\n" +
+                                  kBlankLine);
+}
+
+TEST_F(VariablesTest, OverlappingPrefixesFirstWins) {
+  ordwell::clear_prefixes();
+  add_prefix("cg_");
+  add_prefix("cg_draw");
+  ordwell::add_variable(" cg_drawFPS 1");
+  EXPECT_TRUE(ordwell::variable_state().seen[0]);
+  EXPECT_FALSE(ordwell::variable_state().seen[1]);
+  EXPECT_EQ(variables_body(), title_line("Set cg_") + set_line("cg_drawFPS", 20, "\"1\"") +
+                                  kBlankLine);
+}
+
+TEST_F(VariablesTest, EmptyPrefixMatchesEveryName) {
+  ordwell::clear_prefixes();
+  add_prefix("x_");
+  add_prefix(" ignored");  // cut at its first byte: a prefix of length 0
+  ordwell::add_variable(" cg_fov 90");
+  ordwell::add_variable(" x_a 1");
+  EXPECT_EQ(variables_body(), title_line("Set x_") + set_line("x_a", 27, "\"1\"") + kBlankLine +
+                                  title_line("Set ") + set_line("cg_fov", 24, "\"90\"") +
+                                  kBlankLine);
+}
+
+TEST_F(VariablesTest, EmptyListIsFilledWithDefaultsOnce) {
+  ordwell::clear_prefixes();
+  ordwell::add_variable("");  // even a line without a variable fills the list
+  ASSERT_EQ(log_.messages, (std::vector<std::string>{"\r\nFailed to load prefixes, using default..."}));
+  ASSERT_EQ(prefixes().count, 18);
+  for (int i = 0; i < 18; ++i) {
+    EXPECT_EQ(prefixes().items[i], ordwell::kBuiltInPrefixes[i]);
+  }
+  ordwell::add_variable(" cg_fov 90");
+  EXPECT_EQ(log_.messages.size(), 1u);
+}
+
+TEST_F(VariablesTest, BuiltInPrefixes) {
+  const char* const expected[18] = {"cg_", "cl_",  "m_",   "com_",     "r_",  "net_",
+                                    "vid_", "s_",  "sv_",  "g_",       "bot_", "in_",
+                                    "scr_", "joy_con_", "cm_", "ui_", "vm_", "gl_"};
+  ASSERT_EQ(prefixes().count, 18);
+  for (int i = 0; i < 18; ++i) {
+    EXPECT_STREQ(ordwell::kBuiltInPrefixes[i], expected[i]);
+    EXPECT_EQ(prefixes().items[i], expected[i]);
+  }
+}
+
+TEST_F(VariablesTest, AddPrefixCutsInPlace) {
+  struct Case {
+    std::string text;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"cg_ draw", "cg_"}, {" cg_", ""},  {"ab\xE9" "cd", "ab"}, {"a\tb", "a"},
+      {"r_", "r_"},        {"", ""},      {"x\x7F" "y", "x\x7F" "y"},
+  };
+  ordwell::clear_prefixes();
+  int count = 0;
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    ASSERT_TRUE(ordwell::add_prefix(&text[0])) << "text: " << c.text;
+    ++count;
+    EXPECT_STREQ(text.c_str(), c.stored.c_str()) << "the caller's text is cut too";
+    ASSERT_EQ(prefixes().count, count);
+    EXPECT_EQ(prefixes().items[count - 1], c.stored) << "text: " << c.text;
+  }
+}
+
+TEST_F(VariablesTest, AddPrefixStopsAtFifty) {
+  ordwell::clear_prefixes();
+  for (int i = 0; i < 49; ++i) add_prefix("p" + std::to_string(i) + "_");
+  std::string fiftieth = "last_";
+  EXPECT_TRUE(ordwell::add_prefix(&fiftieth[0]));
+  EXPECT_EQ(prefixes().count, 50);
+  std::string refused = "more_ stuff";
+  EXPECT_FALSE(ordwell::add_prefix(&refused[0]));
+  EXPECT_EQ(refused, "more_ stuff");  // not cut either
+  EXPECT_EQ(prefixes().count, 50);
+  EXPECT_EQ(prefixes().items[49], "last_");
+}
+
+TEST_F(VariablesTest, ClearPrefixesKeepsGroups) {
+  ordwell::add_variable(" cg_fov 90");
+  ordwell::clear_prefixes();
+  EXPECT_EQ(prefixes().count, 0);
+  EXPECT_TRUE(ordwell::variable_state().seen[0]);
+  EXPECT_EQ(ordwell::variable_state().groups[0].size(), 1u);
+}
+
+}  // namespace
+}  // namespace ordwell_test

@@ -35,10 +35,10 @@ void lowercase_until(char* text, char stop);
 // run of bytes; 0 otherwise.
 int wildcard_match(const char* text, const char* pattern);
 
-// A blank for the scanner: a byte whose signed value is 1..32, so also every
-// byte 0x80-0xFF.
+// A blank for the scanner: any byte but NUL whose signed value is 32 or
+// less, so the control bytes, the blank and also every byte 0x80-0xFF.
 inline bool is_scanner_blank(char c) {
-  return static_cast<signed char>(c) >= 1 && static_cast<signed char>(c) <= 32;
+  return c != '\0' && static_cast<signed char>(c) <= 32;
 }
 
 }  // namespace ordwell

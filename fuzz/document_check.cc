@@ -50,12 +50,16 @@ std::vector<std::string> split_lines(const std::string& doc) {
 // A raw LF inside a line can only come from a quoted text left open at the
 // end of an input line, or from an unquoted value that ran to the line's
 // end: it is then the last byte of a name or value (followed by its closing
-// quote) or of a variable's flag (the last byte of the line).
+// quote) or of a variable's flag (the last byte of the line). A flag that
+// holds a 0xFF byte is split at it when written, as the stored form reads:
+// its tail, LF included, then stands before a 0xFF and the value.
 bool check_raw_line_feeds(const std::string& line) {
   std::size_t lf = line.find('\n');
   if (lf == std::string::npos) return false;
   FUZZ_CHECK(line.find('\n', lf + 1) == std::string::npos, "two raw LFs in one line: " + printable(line));
-  FUZZ_CHECK(lf + 1 == line.size() || line[lf + 1] == '"', "raw LF in the middle of a text: " + printable(line));
+  FUZZ_CHECK(lf + 1 == line.size() || line[lf + 1] == '"' ||
+                 (begins(line, "\tset") && static_cast<unsigned char>(line[lf + 1]) == 0xFF),
+             "raw LF in the middle of a text: " + printable(line));
   return true;
 }
 

@@ -65,6 +65,27 @@ TEST_F(ConvertFailuresTest, OutputPathIsADirectory) {
   EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "sub"}));
 }
 
+// As on Windows, where a read-only file can be neither removed nor
+// re-created: the output is refused and the file kept.
+TEST_F(ConvertFailuresTest, ReadOnlyOutputIsKept) {
+  write_file(path("out.cfg"), "read-only");
+  ASSERT_EQ(chmod(path("out.cfg").c_str(), 0444), 0);
+  EXPECT_FALSE(convert(path("in.cfg"), path("out.cfg")));
+  EXPECT_EQ(log_.messages, (Log{"Openning files...", "Error: Can't open for write.\r\n"}));
+  EXPECT_EQ(read_file(path("out.cfg")), "read-only");
+  EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "out.cfg"}));
+}
+
+// A directory opens for reading here but every read fails: the reading loop
+// must stop at the error instead of waiting for an end that never comes.
+TEST_F(ConvertFailuresTest, ReadErrorEndsTheRun) {
+  ASSERT_EQ(mkdir(path("input-dir").c_str(), 0755), 0);
+  EXPECT_FALSE(convert(path("input-dir"), path("out.cfg")));
+  EXPECT_EQ(log_.messages, (Log{"Openning files...", "Done.\r\n", "Reading from config...",
+                                "Error: Can't read input file.\r\n"}));
+  EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "input-dir"}));
+}
+
 TEST_F(ConvertFailuresTest, DerivedOutputName) {
   ASSERT_EQ(mkdir(path("cfg").c_str(), 0755), 0);
   write_file(path("cfg/q3config.cfg"), "bind a x\r\n");
@@ -108,6 +129,15 @@ TEST_F(ConvertFailuresTest, LongDerivedPathIsNotTruncated) {
   EXPECT_EQ(log_.messages, (Log{"No output config file name was selected, generating...",
                                 "Done.\r\n", "Openning files...",
                                 "Error: Can't open for read.\r\n"}));
+}
+
+// A buffer of strlen(input) + 3 bytes holds the derived name exactly.
+TEST_F(ConvertFailuresTest, DerivedNameFillsASnugBuffer) {
+  char output[11] = "";  // "a_nope.cfg" and its terminator
+  EXPECT_FALSE(ordwell::convert_config("nope.cfg", output, sizeof output));
+  EXPECT_STREQ(output, "a_nope.cfg");
+  EXPECT_EQ(log_.messages.front(), "No output config file name was selected, generating...");
+  EXPECT_EQ(log_.messages.back(), "Error: Can't open for read.\r\n");
 }
 
 // Opening the input and then re-creating the output would destroy the input

@@ -114,6 +114,15 @@ TEST_F(ConvertOutputTest, IntroMessageFromSettings) {
   EXPECT_EQ(out.substr(0, start.size()), start);
 }
 
+TEST_F(ConvertOutputTest, LongestIntroMessage) {
+  const std::string intro(ordwell::kMaxIntroLength, 'i');
+  std::snprintf(ordwell::settings().intro_msg, sizeof ordwell::settings().intro_msg, "%s",
+                intro.c_str());
+  const std::string out = convert_text("");
+  const std::string start = banner("CFG START") + "\t// " + intro + " \r\n \r\n";
+  EXPECT_EQ(out.substr(0, start.size()), start);
+}
+
 TEST_F(ConvertOutputTest, WholeDocumentOfEveryKind) {
   const std::string input =
       "// a comment line\r\n"

@@ -119,6 +119,8 @@ TEST_F(EntryListTest, SortOrders) {
       {{"f10", "f1", "f2", "f11", "f3"}, {"f1", "f2", "f3", "f10", "f11"}},
       // The equal pair changes its order.
       {{"+zoom", "-zoom", "attack"}, {"-zoom", "+zoom", "attack"}},
+      // An equal pair is exchanged only by a strictly positive comparison.
+      {{"+zoom", "-zoom", "+a"}, {"+a", "-zoom", "+zoom"}},
       // Keys that compare in a cycle: the exchange sort's own result.
       {{"a", "10", "a1"}, {"a1", "10", "a"}},
       {{"a", "a1", "10"}, {"10", "a", "a1"}},

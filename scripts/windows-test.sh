@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Tests of the Windows program: the native tests of the shell's rules, then
+# the GUI suite, which drives the 64-bit ordwell.exe under Wine on a private
+# X server (see tests/gui/gui_session.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${JOBS:-2}"
+native="$root/build-h3"
+
+# Native: the shell's rules, and ordwell-cli, whose outputs the GUI cases
+# compare against.
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j"$jobs" --target shell_tests ordwell-cli
+"$native/tests/shell/shell_tests" --gtest_brief=1
+
+# Windows: the program and the driver.
+cmake -S "$root" -B "$root/build-win64" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
+  -DORDWELL_NATIVE_CLI="$native/cli/ordwell-cli" >/dev/null
+cmake --build "$root/build-win64" -j"$jobs"
+
+start=$(date +%s)
+status=0
+(cd "$root/build-win64/tests/gui" && ctest --output-on-failure "$@") || status=$?
+echo "GUI suite: $(( $(date +%s) - start )) s"
+exit $status

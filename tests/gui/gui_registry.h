@@ -1,0 +1,21 @@
+// What the driver's main needs of the harness beyond gui_test.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/gui/gui_test.h"
+
+namespace gui {
+
+struct TestCase {
+  const char* name;
+  TestFunction function;
+};
+
+std::vector<TestCase>& registered_tests();
+// Failures recorded since the last call.
+int take_failures();
+void set_environment(const std::string& program, const std::string& fixtures);
+
+}  // namespace gui

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The environment of the GUI cases: one X server (Xvfb), one Wine prefix and
+# the prepared fixtures, shared by the cases of one ctest run.
+#
+#   gui_session.sh start STATE SOURCE_DIR [NATIVE_CLI]
+#   gui_session.sh run   STATE DRIVER_EXE ORDWELL_EXE CASE...
+#   gui_session.sh stop  STATE
+#
+# STATE is a directory of the build tree: the prefix, the X server's pid and
+# display, the fixtures and logs live there.
+set -euo pipefail
+command="$1"
+state="$2"
+shift 2
+
+export WINEDEBUG=-all
+export WINEPREFIX="$state/prefix"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+windows_path() {  # Wine maps the Linux root to drive Z:
+  printf 'Z:%s' "$(realpath "$1" | tr '/' '\\')"
+}
+
+stop_session() {
+  if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+  if [ -f "$state/xvfb.pid" ]; then
+    kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+    rm -f "$state/xvfb.pid"
+  fi
+}
+
+case "$command" in
+start)
+  source_dir="$1"
+  cli="${2:-}"
+  stop_session
+  rm -rf "$state"
+  mkdir -p "$state/fixtures"
+
+  # Fixtures: the sample and a few real configs, each with the output that
+  # the command-line tool writes for it with the default options.
+  inputs=("$source_dir/examples/q3config.cfg")
+  corpus="${ORDWELL_CORPUS:-}"
+  for candidate in "$source_dir/../shared/corpus" /work/shared/corpus; do
+    [ -z "$corpus" ] && [ -d "$candidate" ] && corpus="$candidate"
+  done
+  if [ -n "$corpus" ] && [ -d "$corpus" ]; then
+    for f in "$corpus"/06-q3-q3config222.cfg "$corpus"/14-ql-repconfig.cfg "$corpus"/03-qw-ezquake-tf.cfg; do
+      [ -f "$f" ] && inputs+=("$f")
+    done
+  else
+    echo "no corpus of real configs found: the corpus case will be skipped"
+  fi
+  for input in "${inputs[@]}"; do
+    name="$(basename "$input")"
+    cp "$input" "$state/fixtures/$name"
+    chmod u+w "$state/fixtures/$name"
+    if [ -n "$cli" ] && [ -x "$cli" ]; then
+      "$cli" --quiet --options "$state/no-options.txt" "$input" "$state/fixtures/expected_$name" \
+        || echo "ordwell-cli failed on $input"
+    fi
+  done
+  [ -n "$cli" ] && [ -x "$cli" ] || echo "no native ordwell-cli given: the comparisons will fail"
+  ls "$state/fixtures" > "$state/fixtures/index.txt"
+
+  # The X server; -displayfd tells which display it took.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" \
+    >"$state/xvfb.log" 2>&1 </dev/null &
+  echo $! > "$state/xvfb.pid"
+  for _ in $(seq 100); do [ -s "$state/display" ] && break; sleep 0.1; done
+  [ -s "$state/display" ] || { echo "Xvfb did not start"; cat "$state/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$state/display")"
+
+  # A fresh prefix, and a wineserver that stays up between the cases.
+  wine wineboot -i >"$state/wineboot.log" 2>&1 </dev/null
+  wineserver -w
+  wineserver -p >/dev/null 2>&1 </dev/null
+  echo "session ready on display $DISPLAY"
+  ;;
+run)
+  driver="$1"
+  program="$2"
+  shift 2
+  [ -s "$state/display" ] || { echo "no GUI session (run the whole gui test set)"; exit 1; }
+  export DISPLAY=":$(head -n1 "$state/display")"
+  # Through a file: Wine's helper processes (explorer) inherit the output of
+  # the first program that needs them and would keep ctest's pipe open.
+  log="$(mktemp "$state/run.XXXXXX")"
+  status=0
+  wine "$driver" --program "$(windows_path "$program")" \
+    --fixtures "$(windows_path "$state/fixtures")" "$@" </dev/null >"$log" 2>&1 || status=$?
+  cat "$log"
+  rm -f "$log"
+  exit $status
+  ;;
+stop)
+  stop_session
+  ;;
+*)
+  echo "unknown command: $command" >&2
+  exit 2
+  ;;
+esac

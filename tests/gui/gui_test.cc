@@ -1,0 +1,348 @@
+#include "tests/gui/gui_test.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "tests/gui/gui_registry.h"
+
+namespace gui {
+
+// ---- registry and checks -------------------------------------------------
+
+std::vector<TestCase>& registered_tests() {
+  static std::vector<TestCase> tests;
+  return tests;
+}
+
+int register_test(const char* name, TestFunction function) {
+  registered_tests().push_back({name, function});
+  return 0;
+}
+
+namespace {
+int g_failures = 0;
+std::string g_program;
+std::string g_fixtures;
+}  // namespace
+
+int take_failures() {
+  int count = g_failures;
+  g_failures = 0;
+  return count;
+}
+
+void set_environment(const std::string& program, const std::string& fixtures) {
+  g_program = program;
+  g_fixtures = fixtures;
+}
+
+bool check(bool ok, const char* what, const char* file, int line) {
+  if (!ok) {
+    ++g_failures;
+    std::printf("  %s:%d: check failed: %s\n", file, line, what);
+    std::fflush(stdout);
+  }
+  return ok;
+}
+
+namespace {
+// A window of the two texts around their first difference, escaped.
+std::string excerpt(const std::string& text, std::size_t at) {
+  constexpr std::size_t kContext = 60;
+  std::size_t from = at > kContext ? at - kContext : 0;
+  std::string part = text.substr(from, 2 * kContext);
+  return (from > 0 ? "..." : "") + escape(part) + (from + 2 * kContext < text.size() ? "..." : "");
+}
+}  // namespace
+
+bool check_eq(const std::string& actual, const std::string& expected, const char* what,
+              const char* file, int line) {
+  if (actual == expected) return true;
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  ++g_failures;
+  std::printf("  %s:%d: check failed: %s\n    first difference at byte %zu (sizes %zu, %zu)\n"
+              "    actual:   \"%s\"\n    expected: \"%s\"\n",
+              file, line, what, at, actual.size(), expected.size(), excerpt(actual, at).c_str(),
+              excerpt(expected, at).c_str());
+  std::fflush(stdout);
+  return false;
+}
+
+bool check_eq(long long actual, long long expected, const char* what, const char* file,
+              int line) {
+  if (actual == expected) return true;
+  ++g_failures;
+  std::printf("  %s:%d: check failed: %s\n    actual: %lld, expected: %lld\n", file, line, what,
+              actual, expected);
+  std::fflush(stdout);
+  return false;
+}
+
+void note(const std::string& message) {
+  std::printf("  note: %s\n", message.c_str());
+  std::fflush(stdout);
+}
+
+const std::string& program_under_test() { return g_program; }
+const std::string& fixture_dir() { return g_fixtures; }
+std::string fixture(const char* name) { return g_fixtures + "\\" + name; }
+
+// ---- windows -------------------------------------------------------------
+
+bool wait_until(const std::function<bool()>& cond, DWORD timeout_ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (cond()) return true;
+    if (GetTickCount() - start >= timeout_ms) return false;
+    Sleep(kPollMs);
+  }
+}
+
+namespace {
+struct FindRequest {
+  DWORD pid;
+  const char* caption;
+  HWND found;
+};
+
+BOOL CALLBACK find_top_level(HWND window, LPARAM param) {
+  auto* request = reinterpret_cast<FindRequest*>(param);
+  DWORD owner_pid = 0;
+  GetWindowThreadProcessId(window, &owner_pid);
+  if (owner_pid != request->pid) return TRUE;
+  if (window_text(window) != request->caption) return TRUE;
+  request->found = window;
+  return FALSE;
+}
+}  // namespace
+
+HWND find_window(DWORD pid, const char* caption) {
+  FindRequest request{pid, caption, nullptr};
+  EnumWindows(find_top_level, reinterpret_cast<LPARAM>(&request));
+  return request.found;
+}
+
+HWND wait_for_window(DWORD pid, const char* caption, DWORD timeout_ms) {
+  HWND found = nullptr;
+  wait_until([&] {
+    found = find_window(pid, caption);
+    return found != nullptr && IsWindowVisible(found);
+  }, timeout_ms);
+  if (found != nullptr && !wait_idle(found, timeout_ms)) return nullptr;
+  return found;
+}
+
+bool wait_window_gone(HWND window, DWORD timeout_ms) {
+  return wait_until([&] { return !IsWindow(window); }, timeout_ms);
+}
+
+bool wait_idle(HWND window, DWORD timeout_ms) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
+}
+
+std::string window_text(HWND window) {
+  LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 2, '\0');
+  LRESULT got = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  return std::string(buffer.data(), static_cast<std::size_t>(got));
+}
+
+std::string item_text(HWND dialog, int id) {
+  HWND control = GetDlgItem(dialog, id);
+  return control != nullptr ? window_text(control) : std::string("<no control>");
+}
+
+void set_item_text(HWND dialog, int id, const std::string& text) {
+  SendDlgItemMessageA(dialog, id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int item_check(HWND dialog, int id) {
+  return static_cast<int>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
+}
+
+void set_item_check(HWND dialog, int id, bool checked) {
+  SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void click_item(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
+
+void post_click_item(HWND dialog, int id) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void post_command(HWND dialog, WPARAM command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
+
+void post_syscommand(HWND window, WPARAM code) { PostMessageA(window, WM_SYSCOMMAND, code, 0); }
+
+std::string describe_children(HWND window) {
+  std::string out;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    char class_name[128] = "";
+    GetClassNameA(child, class_name, sizeof class_name);
+    out += std::to_string(GetDlgCtrlID(child)) + " " + class_name + " '" +
+           escape(window_text(child)) + "'\n";
+  }
+  return out;
+}
+
+// ---- files -----------------------------------------------------------------
+
+bool read_file(const std::string& path, std::string* bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  bytes->clear();
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes->append(chunk, got);
+  std::fclose(file);
+  return true;
+}
+
+bool write_file(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+bool file_exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool set_read_only(const std::string& path, bool read_only) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  attributes = read_only ? (attributes | FILE_ATTRIBUTE_READONLY)
+                         : (attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
+  return SetFileAttributesA(path.c_str(), attributes) != 0;
+}
+
+std::string escape(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// ---- the program under test ----------------------------------------------------
+
+namespace {
+int g_program_count = 0;
+
+void remove_directory(const std::string& dir) {
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string path = dir + "\\" + name;
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        remove_directory(path);
+      } else {
+        set_read_only(path, false);
+        DeleteFileA(path.c_str());
+      }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+}  // namespace
+
+Program::Program() {
+  char temp[MAX_PATH];
+  DWORD length = GetTempPathA(MAX_PATH, temp);
+  std::string base(temp, length);
+  if (!base.empty() && base.back() == '\\') base.pop_back();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    dir_ = base + "\\ordwell-gui-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(++g_program_count);
+    if (CreateDirectoryA(dir_.c_str(), nullptr)) break;
+  }
+  exe_ = dir_ + "\\ordwell.exe";
+  if (!CopyFileA(program_under_test().c_str(), exe_.c_str(), FALSE)) {
+    note("could not copy " + program_under_test() + " to " + exe_);
+  }
+}
+
+Program::~Program() {
+  kill();
+  remove_directory(dir_);
+}
+
+std::string Program::path(const char* name) const { return dir_ + "\\" + name; }
+
+bool Program::start(const std::string& arguments) {
+  return start_raw("\"" + exe_ + "\"" + arguments);
+}
+
+bool Program::start_raw(const std::string& command_line) {
+  kill();
+  STARTUPINFOA startup;
+  ZeroMemory(&startup, sizeof startup);
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info;
+  ZeroMemory(&info, sizeof info);
+  std::vector<char> line(command_line.begin(), command_line.end());
+  line.push_back('\0');
+  if (!CreateProcessA(exe_.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      dir_.c_str(), &startup, &info)) {
+    note("CreateProcess failed for " + exe_);
+    return false;
+  }
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  pid_ = info.dwProcessId;
+  main_ = wait_for_window(pid_, kMainCaption, kStartWaitMs);
+  if (main_ == nullptr) note("the main window did not appear");
+  return main_ != nullptr;
+}
+
+bool Program::running() const {
+  return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+bool Program::wait_exit(DWORD timeout_ms) {
+  return process_ == nullptr || WaitForSingleObject(process_, timeout_ms) == WAIT_OBJECT_0;
+}
+
+DWORD Program::exit_code() const {
+  DWORD code = STILL_ACTIVE;
+  if (process_ != nullptr) GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+void Program::kill() {
+  if (process_ == nullptr) return;
+  if (running()) {
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, kWaitMs);
+  }
+  CloseHandle(process_);
+  process_ = nullptr;
+  main_ = nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,454 @@
+// The main window of ordwell.exe, driven through window messages.
+#include <string>
+#include <vector>
+
+#include "tests/gui/gui_test.h"
+
+#include <shlobj.h>
+
+using gui::Program;
+namespace ids = gui::main_ids;
+
+namespace {
+
+const char kBanner[] =
+    "\r\nOrdwell 2.1 by the Ordwell developers - https://ordwell.example.org/\r\n";
+const char kNoOptions[] = "Couldn't find file 'cfg_options.txt', using default options.\r\n";
+const char kOptionsLoaded[] = "Options file 'cfg_options.txt' successfully loaded.";
+const char kGenerating[] = "\r\n\r\nGenerating new config...\r\n";
+const std::string kSeparator = std::string(70, '-') + "\r\n";
+
+// The options file that a program writes when nothing was changed and no
+// options file was there at start: every default and the 18 built-in
+// prefixes.
+const char kDefaultOptionsFile[] =
+    " \r\n"
+    "[options] \r\n"
+    " \r\n"
+    "// Enter the -intro- message that will be inserted at start of the cfg \r\n"
+    "intro_msg = \"Config created using Ordwell (https://ordwell.example.org/)\" \r\n"
+    " \r\n"
+    "// To use 'seta' make next value a 1, to use 'set' make it a 0 \r\n"
+    "seta = 0 \r\n"
+    " \r\n"
+    "// Make next value 0 for program to sort each section, 1 for no sort \r\n"
+    "no_sort = 0 \r\n"
+    " \r\n"
+    "// Don't include unbindall at start if it's not 0 \r\n"
+    "no_unbindall = 0 \r\n"
+    " \r\n"
+    "// Blanks... This is the amount of space put between a key/variable and the value \r\n"
+    "blanks_sets = 30 \r\n"
+    "blanks_binds = 20 \r\n"
+    "blanks_aliases = 30 \r\n"
+    " \r\n"
+    " \r\n"
+    " \r\n"
+    "// This is the list of 'set' prefixes \r\n"
+    "// Example cg_DrawFPS would be put with cg_simpleitems \r\n"
+    "// Limit is 50 prefixes, only ones that will be found \r\n"
+    "// in config will be added in new one. \r\n"
+    " \r\n"
+    "[prefixes] \r\n"
+    " \r\n"
+    "cg_ \r\ncl_ \r\nm_ \r\ncom_ \r\nr_ \r\nnet_ \r\nvid_ \r\ns_ \r\nsv_ \r\n"
+    "g_ \r\nbot_ \r\nin_ \r\nscr_ \r\njoy_con_ \r\ncm_ \r\nui_ \r\nvm_ \r\ngl_ \r\n"
+    " \r\n"
+    " \r\n"
+    "// End Of File \r\n"
+    " \r\n";
+
+std::string log_text(const Program& program) { return program.text(ids::kLog); }
+
+// What one Generate adds to the log around the conversion's own report.
+std::string generate_block(const std::string& report) {
+  return kGenerating + kSeparator + report + kSeparator;
+}
+
+// Copies a prepared fixture into the program's directory.
+bool copy_fixture(const Program& program, const char* name) {
+  std::string bytes;
+  if (!gui::read_file(gui::fixture(name), &bytes)) {
+    gui::note(std::string("missing fixture ") + name);
+    return false;
+  }
+  return gui::write_file(program.path(name), bytes);
+}
+
+// Closes the program with the Close button and waits until it has ended.
+void close_program(Program& program) {
+  // The click returns once the handler has returned; the process ends after
+  // the dialog has been destroyed and the options have been saved.
+  program.post_click(ids::kClose);
+  GUI_CHECK(program.wait_exit());
+}
+
+}  // namespace
+
+GUI_TEST(start_without_arguments) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  // The banner, then load_options' report, which stands right after it.
+  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions);
+  GUI_CHECK_EQ(gui::window_text(program.main()), "Ordwell 2.1");
+}
+
+GUI_TEST(command_line_forms) {
+  struct Form {
+    const char* arguments;  // after the quoted program path
+    const char* read_from;
+    const char* write_to;
+  };
+  const Form forms[] = {
+      {"", "", ""},
+      {" \"C:\\My Games\\q3 config.cfg\"", "C:\\My Games\\q3 config.cfg", ""},
+      {" in.cfg \"out put.cfg\"", "in.cfg", "out put.cfg"},
+      {" \"in put.cfg\" out.cfg", "in put.cfg", "out.cfg"},
+      {" first.cfg second.cfg third.cfg", "first.cfg", "second.cfg"},
+      {"  word.cfg", "", "word.cfg"},
+      {" ab\xE9" "cd", "ab", "cd"},
+      {" \"unclosed quote", "unclosed quote", ""},
+  };
+  for (const Form& form : forms) {
+    Program program;
+    GUI_REQUIRE(program.start(form.arguments));
+    gui::note(std::string("arguments: ") + gui::escape(form.arguments));
+    GUI_CHECK_EQ(program.text(ids::kReadFrom), form.read_from);
+    GUI_CHECK_EQ(program.text(ids::kWriteTo), form.write_to);
+  }
+}
+
+GUI_TEST(command_line_without_quotes_reads_no_argument) {
+  Program program;
+  // The first byte is passed over unseen; with no double quote the rest of
+  // the line is the program path: no field is filled, and the options file
+  // lies beside the line's last backslash, here the program's directory.
+  GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg out.cfg"));
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  close_program(program);
+  GUI_CHECK(gui::file_exists(program.path("cfg_options.txt")));
+}
+
+GUI_TEST(existing_options_file_is_loaded) {
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("cfg_options.txt"),
+                              "[options]\r\nblanks_sets = 12\r\n[prefixes]\r\nr_\r\n"));
+  GUI_REQUIRE(program.start());
+  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kOptionsLoaded);
+}
+
+GUI_TEST(close_button_saves_default_options) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  close_program(program);
+  GUI_CHECK_EQ(static_cast<long long>(program.exit_code()), 0);
+  std::string saved;
+  GUI_REQUIRE(gui::read_file(program.path("cfg_options.txt"), &saved));
+  GUI_CHECK_EQ(saved, kDefaultOptionsFile);
+}
+
+GUI_TEST(close_box_saves_options) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  gui::post_syscommand(program.main(), SC_CLOSE);
+  GUI_REQUIRE(program.wait_exit());
+  std::string saved;
+  GUI_REQUIRE(gui::read_file(program.path("cfg_options.txt"), &saved));
+  GUI_CHECK_EQ(saved, kDefaultOptionsFile);
+}
+
+GUI_TEST(escape_and_notifications_do_nothing) {
+  Program program;
+  GUI_REQUIRE(program.start(" keep.cfg"));
+  std::string before = log_text(program);
+  gui::post_command(program.main(), IDCANCEL);
+  // A command word with a notification code is not a click.
+  gui::post_command(program.main(), MAKEWPARAM(ids::kClose, 1));
+  gui::post_command(program.main(), MAKEWPARAM(ids::kGenerate, EN_CHANGE));
+  GUI_CHECK(gui::wait_idle(program.main()));
+  GUI_CHECK(program.running());
+  GUI_CHECK(IsWindow(program.main()));
+  GUI_CHECK_EQ(log_text(program), before);
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "keep.cfg");
+  GUI_CHECK(!gui::file_exists(program.path("cfg_options.txt")));
+}
+
+GUI_TEST(generate_with_empty_fields) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  std::string before = log_text(program);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program),
+               before + generate_block("Error: Select the input config file.\r\n"));
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+}
+
+GUI_TEST(generate_with_missing_input) {
+  Program program;
+  GUI_REQUIRE(program.start(" missing.cfg"));
+  std::string before = log_text(program);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program),
+               before + generate_block("No output config file name was selected, generating..."
+                                       "Done.\r\nOpenning files...Error: Can't open for read.\r\n"));
+  GUI_CHECK(!gui::file_exists(program.path("a_missing.cfg")));
+}
+
+GUI_TEST(generate_sample_matches_command_line_tool) {
+  Program program;
+  GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
+  GUI_REQUIRE(program.start(" \"" + program.path("q3config.cfg") + "\""));
+  std::string before = log_text(program);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program),
+               before + generate_block("No output config file name was selected, generating..."
+                                       "Done.\r\nOpenning files...Done.\r\n"
+                                       "Reading from config...Done.\r\n"
+                                       "Writing to config...Done.\r\n"
+                                       "Closing files...Done. Success!\r\n"));
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("a_q3config.cfg"), &written));
+  GUI_CHECK_EQ(written, expected);
+  // The derived name was used, but the field shows what it showed before.
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  std::string input;
+  GUI_CHECK(gui::read_file(program.path("q3config.cfg"), &input));
+  std::string original;
+  GUI_CHECK(gui::read_file(gui::fixture("q3config.cfg"), &original));
+  GUI_CHECK_EQ(input, original);
+}
+
+GUI_TEST(generate_to_named_output) {
+  Program program;
+  GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
+  GUI_REQUIRE(program.start(" q3config.cfg \"tidy config.cfg\""));
+  program.click(ids::kGenerate);
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("tidy config.cfg"), &written));
+  GUI_CHECK_EQ(written, expected);
+  GUI_CHECK(!gui::file_exists(program.path("a_q3config.cfg")));
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "tidy config.cfg");
+}
+
+GUI_TEST(generate_real_configs) {
+  std::string index;
+  GUI_REQUIRE(gui::read_file(gui::fixture("index.txt"), &index));
+  int converted = 0;
+  std::size_t from = 0;
+  while (from < index.size()) {
+    std::size_t end = index.find('\n', from);
+    if (end == std::string::npos) end = index.size();
+    std::string name = index.substr(from, end - from);
+    from = end + 1;
+    // The prepared real configs: every input but the bundled sample.
+    if (name.empty() || name == "index.txt" || name == "q3config.cfg" ||
+        name.rfind("expected_", 0) == 0) {
+      continue;
+    }
+    // A fresh program per input: the collections keep what earlier runs
+    // collected.
+    Program program;
+    GUI_REQUIRE(copy_fixture(program, name.c_str()));
+    std::string expected;
+    GUI_REQUIRE(gui::read_file(gui::fixture(("expected_" + name).c_str()), &expected));
+    GUI_REQUIRE(program.start(" \"" + name + "\" out.cfg"));
+    program.click(ids::kGenerate);
+    std::string written;
+    GUI_CHECK(gui::read_file(program.path("out.cfg"), &written));
+    gui::note(name);
+    GUI_CHECK_EQ(written, expected);
+    ++converted;
+  }
+  if (converted == 0) gui::note("skipped: no real configs were prepared (corpus absent)");
+}
+
+namespace {
+// A pane text of `length` bytes in numbered lines, so that every byte's
+// place can be told.
+std::string numbered_lines(std::size_t length) {
+  std::string text;
+  for (int line = 0; text.size() < length; ++line) {
+    text += "log line " + std::to_string(line) + " ....................................\r\n";
+  }
+  text.resize(length);
+  return text;
+}
+}  // namespace
+
+GUI_TEST(log_is_trimmed_at_its_limit) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  const std::string block = generate_block("Error: Select the input config file.\r\n");
+  // 31743 bytes are kept whole; the separator that follows the "Generating"
+  // text finds 31773 bytes and drops the first 1024 before it is added.
+  const std::string filled = numbered_lines(31743);
+  program.set_text(ids::kLog, filled);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program), filled.substr(1024) + block);
+
+  // At its limit a pane of 32767 bytes loses 1024 before each text.
+  const std::string full = numbered_lines(32767);
+  program.set_text(ids::kLog, full);
+  GUI_CHECK_EQ(log_text(program).size(), full.size());
+  program.click(ids::kGenerate);
+  // 32767 - 1024 + 30 = 31773 bytes; the separator then drops 1024 more, and
+  // the last two texts fit: 30749 + 72 + 38 + 72 = 30931 bytes.
+  GUI_CHECK_EQ(log_text(program), full.substr(2048) + block);
+
+  // Many runs in a row never take the pane past 32767 bytes.
+  for (int i = 0; i < 20; ++i) {
+    program.click(ids::kGenerate);
+    std::string text = log_text(program);
+    GUI_REQUIRE(text.size() <= 32767);
+    GUI_REQUIRE(text.size() >= block.size() &&
+                text.compare(text.size() - block.size(), block.size(), block) == 0);
+  }
+}
+
+GUI_TEST(read_only_options_file_shows_error_at_close) {
+  Program program;
+  const std::string options = program.path("cfg_options.txt");
+  const std::string original = "[options]\r\nblanks_sets = 7\r\n";
+  GUI_REQUIRE(gui::write_file(options, original));
+  GUI_REQUIRE(gui::set_read_only(options, true));
+  GUI_REQUIRE(program.start());
+  program.post_click(ids::kClose);
+  HWND box = program.wait_window("Error");
+  GUI_REQUIRE(box != nullptr);
+  // The message box keeps its text in a static control with id 0xFFFF.
+  GUI_CHECK_EQ(gui::item_text(box, 0xFFFF),
+               "Failed to open\n" + options + "\nfor write, can't save options.");
+  gui::post_click_item(box, IDOK);
+  GUI_CHECK(program.wait_exit());
+  std::string kept;
+  GUI_CHECK(gui::read_file(options, &kept));
+  GUI_CHECK_EQ(kept, original);
+}
+
+namespace {
+// The first top-level window of the program other than `except`.
+HWND wait_other_window(const Program& program, HWND except) {
+  struct Search {
+    DWORD pid;
+    HWND except;
+    HWND found;
+  } search{program.pid(), except, nullptr};
+  gui::wait_until([&] {
+    search.found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(param);
+          DWORD pid = 0;
+          GetWindowThreadProcessId(window, &pid);
+          if (pid != s->pid || window == s->except || !IsWindowVisible(window)) return TRUE;
+          s->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  });
+  if (search.found != nullptr) gui::wait_idle(search.found);
+  return search.found;
+}
+
+// The chooser's file-name field: an edit control, or the edit inside the
+// file-name combo box.
+HWND chooser_name_field(HWND chooser) {
+  for (int id : {0x47c /* cmb13 */, 0x480 /* edt1 */}) {
+    HWND control = GetDlgItem(chooser, id);
+    if (control == nullptr) continue;
+    char class_name[64] = "";
+    GetClassNameA(control, class_name, sizeof class_name);
+    if (lstrcmpiA(class_name, "Edit") == 0) return control;
+    HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr);
+    if (edit != nullptr) return edit;
+    return control;
+  }
+  return nullptr;
+}
+
+// Opens a chooser with its button and answers it: with `name` typed in and
+// OK, or cancelled when name is null.
+void answer_chooser(Program& program, int button, const char* caption, const char* name) {
+  program.post_click(button);
+  HWND chooser = wait_other_window(program, program.main());
+  GUI_REQUIRE(chooser != nullptr);
+  GUI_CHECK_EQ(gui::window_text(chooser), caption);
+  GUI_CHECK(!IsWindowEnabled(program.main()));
+  if (name == nullptr) {
+    gui::post_click_item(chooser, IDCANCEL);
+  } else {
+    HWND field = chooser_name_field(chooser);
+    if (field == nullptr) gui::note(gui::describe_children(chooser));
+    GUI_REQUIRE(field != nullptr);
+    SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    gui::post_click_item(chooser, IDOK);
+  }
+  GUI_REQUIRE(gui::wait_window_gone(chooser));
+  GUI_CHECK(gui::wait_idle(program.main()));
+}
+}  // namespace
+
+GUI_TEST(open_chooser_cancel_empties_read_from) {
+  Program program;
+  GUI_REQUIRE(program.start(" before.cfg"));
+  answer_chooser(program, ids::kBrowseIn, "Open", nullptr);
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
+  GUI_CHECK(program.running());
+}
+
+GUI_TEST(open_chooser_fills_read_from) {
+  Program program;
+  GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
+  GUI_REQUIRE(program.start());
+  answer_chooser(program, ids::kBrowseIn, "Open", "q3config.cfg");
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), program.path("q3config.cfg"));
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+}
+
+GUI_TEST(save_chooser_fills_write_to) {
+  Program program;
+  GUI_REQUIRE(program.start(" in.cfg before.cfg"));
+  // The default extension "cfg" is added to a name typed without one.
+  answer_chooser(program, ids::kBrowseOut, "Save As", "tidy");
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), program.path("tidy.cfg"));
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "in.cfg");
+  answer_chooser(program, ids::kBrowseOut, "Save As", nullptr);
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+}
+
+GUI_TEST(dropped_file_goes_to_read_from) {
+  Program program;
+  GUI_REQUIRE(program.start(" before.cfg"));
+  // A DROPFILES block as the shell hands it over, placed in the program's
+  // own memory: the drop handle of a WM_DROPFILES is a pointer there.
+  const std::string first = program.path("dropped one.cfg");
+  const std::string second = program.path("dropped two.cfg");
+  DROPFILES header;
+  ZeroMemory(&header, sizeof header);
+  header.pFiles = sizeof header;
+  header.fWide = FALSE;
+  std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+  block += first;
+  block.push_back('\0');
+  block += second;
+  block.push_back('\0');
+  block.push_back('\0');
+  void* remote = VirtualAllocEx(program.process(), nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  GUI_REQUIRE(remote != nullptr);
+  SIZE_T written = 0;
+  GUI_REQUIRE(WriteProcessMemory(program.process(), remote, block.data(), block.size(), &written));
+  GUI_REQUIRE(PostMessageA(program.main(), WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0));
+  GUI_CHECK(gui::wait_until([&] { return program.text(ids::kReadFrom) == first; }));
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), first);
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK(program.running());
+}

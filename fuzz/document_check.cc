@@ -25,8 +25,9 @@ bool begins(const std::string& text, const std::string& head) {
 }
 
 bool scanner_blank(char c) {
-  signed char s = static_cast<signed char>(c);
-  return s >= 1 && s <= 32;
+  // Every byte but NUL whose signed value is 32 or less: the control
+  // bytes, the blank and every byte 0x80-0xFF.
+  return c != '\0' && static_cast<signed char>(c) <= 32;
 }
 
 // Splits at the " \r\n" line ends. Every CR must be part of one: input texts

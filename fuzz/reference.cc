@@ -6,8 +6,9 @@ namespace fuzz {
 namespace {
 
 bool blank(char c) {
-  signed char s = static_cast<signed char>(c);
-  return s >= 1 && s <= 32;
+  // Every byte but NUL whose signed value is 32 or less: the control
+  // bytes, the blank and every byte 0x80-0xFF.
+  return c != '\0' && static_cast<signed char>(c) <= 32;
 }
 
 char at(const std::string& text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }

@@ -1,0 +1,45 @@
+#include "bench/config_gen.h"
+
+#include <cstdio>
+
+namespace ordwell_bench {
+namespace {
+
+const char* const kPrefixes[] = {"cg_", "cl_", "m_",   "com_", "r_",  "net_", "vid_",
+                                 "s_",  "sv_", "g_",   "bot_", "in_", "scr_", "ui_"};
+const char* const kWords[] = {"draw", "max", "show", "simple", "auto", "fps", "time", "mode"};
+
+void append_line(std::string& out, std::size_t key, std::size_t line, ConfigShape shape) {
+  char buffer[160];
+  const char* word = kWords[key % 8];
+  int n;
+  if (shape == ConfigShape::kOneGroup) {
+    n = std::snprintf(buffer, sizeof buffer, "seta cg_%s%zu \"%zu\"\r\n", word, key, line % 97);
+  } else {
+    switch (key % 20) {
+      case 0: n = std::snprintf(buffer, sizeof buffer, "bind MOUSE%zu \"+attack;wait\"\r\n", key); break;
+      case 1: n = std::snprintf(buffer, sizeof buffer, "bind KP_%s%zu \"weapon %zu\"\r\n", word, key, line % 9); break;
+      case 2: n = std::snprintf(buffer, sizeof buffer, "bind JOY%zu \"+moveup\"\r\n", key); break;
+      case 3: n = std::snprintf(buffer, sizeof buffer, "bind AUX%zu say hello %zu\r\n", key, line); break;
+      case 18: n = std::snprintf(buffer, sizeof buffer, "set %s%zu \"value %zu\" u\r\n", word, key, line); break;
+      case 19: n = std::snprintf(buffer, sizeof buffer, "alias %s%zu \"vstr next%zu; wait\"\r\n", word, key, line); break;
+      default:
+        n = std::snprintf(buffer, sizeof buffer, "seta %s%s%zu \"%zu\"\r\n", kPrefixes[key % 20 - 4], word,
+                          key, line % 1000);
+        break;
+    }
+  }
+  out.append(buffer, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::string generate_config(std::size_t lines, std::size_t distinct_keys, ConfigShape shape) {
+  std::string out;
+  out.reserve(lines * 36);
+  if (distinct_keys == 0) distinct_keys = 1;
+  for (std::size_t i = 0; i < lines; ++i) append_line(out, i % distinct_keys, i, shape);
+  return out;
+}
+
+}  // namespace ordwell_bench

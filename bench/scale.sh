@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Times ordwell-cli on generated configs of 1k, 10k and 100k lines (every key
+# distinct, and duplicate-heavy: 1,000 distinct keys) and on 20,000 distinct
+# keys in one group, next to cp and sort on the same files in the same run.
+# Prints the median wall time of several runs, the peak memory of one run
+# (from /usr/bin/time -v) and the ratios to cp and sort.
+# Usage: bench/scale.sh BUILD_DIR   (a build with -DORDWELL_BENCH=ON)
+set -euo pipefail
+build="${1:?usage: scale.sh BUILD_DIR}"
+cli="$build/cli/ordwell-cli"
+gen="$build/bench/ordwell-gen-config"
+runs="${SCALE_RUNS:-5}"
+for tool in "$cli" "$gen" /usr/bin/time; do
+  [ -x "$tool" ] || { echo "scale.sh: $tool not found" >&2; exit 1; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/ordwell-scale-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+# A missing options file means the default settings; nothing is saved.
+options="$work/no-options.txt"
+
+now_ns() { date +%s%N; }
+
+# Median wall time in milliseconds of $runs runs of the command.
+median_ms() {
+  local times=() start end
+  for ((i = 0; i < runs; i++)); do
+    start=$(now_ns)
+    "$@" >/dev/null 2>&1
+    end=$(now_ns)
+    times+=($(( (end - start) / 1000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.2f", a[int((NR + 1) / 2)] / 1000 }'
+}
+
+# Peak resident memory in kB of one run.
+peak_kb() {
+  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+}
+
+printf '%-24s %8s %9s %9s %9s %9s %8s %8s %10s %8s\n' \
+  case lines "input KB" "cp ms" "sort ms" "cli ms" "/cp" "/sort" "peak KB" "limit KB"
+measure() {
+  local name="$1" lines="$2" distinct="$3" shape="$4"
+  local in="$work/$name.cfg"
+  "$gen" "$lines" "$distinct" "$shape" >"$in"
+  local size_kb=$(( $(stat -c %s "$in") / 1024 ))
+  local cp_ms sort_ms cli_ms peak
+  cp_ms=$(median_ms cp "$in" "$work/copy.cfg")
+  sort_ms=$(median_ms env LC_ALL=C sort "$in" -o "$work/sorted.cfg")
+  cli_ms=$(median_ms "$cli" -q --options "$options" "$in" "$work/out.cfg")
+  "$cli" -q --options "$options" "$in" "$work/out.cfg" || { echo "scale.sh: ordwell-cli failed on $name" >&2; exit 1; }
+  peak=$(peak_kb "$cli" -q --options "$options" "$in" "$work/out.cfg")
+  # Memory target: three times the input plus 10 MB.
+  local limit=$(( 3 * size_kb + 10240 ))
+  awk -v n="$name" -v l="$lines" -v s="$size_kb" -v c="$cp_ms" -v o="$sort_ms" -v x="$cli_ms" \
+      -v p="$peak" -v m="$limit" 'BEGIN {
+        printf "%-24s %8d %9d %9.2f %9.2f %9.2f %8.1f %8.2f %10d %8d%s\n", n, l, s, c, o, x,
+               (c > 0 ? x / c : 0), (o > 0 ? x / o : 0), p, m, (p > m ? "  OVER" : "") }'
+}
+
+measure distinct-1k 1000 1000 mixed
+measure distinct-10k 10000 10000 mixed
+measure distinct-100k 100000 100000 mixed
+measure dup-1k-keys-10k 10000 1000 mixed
+measure dup-1k-keys-100k 100000 1000 mixed
+runs=1 measure one-group-20k 20000 20000 onegroup

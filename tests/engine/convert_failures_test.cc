@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -76,14 +77,30 @@ TEST_F(ConvertFailuresTest, ReadOnlyOutputIsKept) {
   EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "out.cfg"}));
 }
 
-// A directory opens for reading here but every read fails: the reading loop
-// must stop at the error instead of waiting for an end that never comes.
-TEST_F(ConvertFailuresTest, ReadErrorEndsTheRun) {
+// A directory is no config: as on Windows, it cannot be opened for reading.
+TEST_F(ConvertFailuresTest, DirectoryInputCannotBeRead) {
   ASSERT_EQ(mkdir(path("input-dir").c_str(), 0755), 0);
   EXPECT_FALSE(convert(path("input-dir"), path("out.cfg")));
+  EXPECT_EQ(log_.messages, (Log{"Openning files...", "Error: Can't open for read.\r\n"}));
+  EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "input-dir"}));
+}
+
+// A file that opens but whose reads fail (the process's own memory at
+// address 0 gives EIO): the reading loop must stop at the error instead of
+// waiting for an end that never comes, and no output is left behind.
+TEST_F(ConvertFailuresTest, ReadErrorEndsTheRun) {
+  const char* unreadable = "/proc/self/mem";
+  std::FILE* probe = std::fopen(unreadable, "rb");
+  if (probe == nullptr) GTEST_SKIP() << unreadable << " cannot be opened here";
+  char byte;
+  const bool fails = std::fread(&byte, 1, 1, probe) == 0 && std::ferror(probe);
+  std::fclose(probe);
+  if (!fails) GTEST_SKIP() << "reading " << unreadable << " does not fail here";
+
+  EXPECT_FALSE(convert(unreadable, path("out.cfg")));
   EXPECT_EQ(log_.messages, (Log{"Openning files...", "Done.\r\n", "Reading from config...",
                                 "Error: Can't read input file.\r\n"}));
-  EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg", "input-dir"}));
+  EXPECT_EQ(list_directory(dir()), (std::vector<std::string>{"in.cfg"}));
 }
 
 TEST_F(ConvertFailuresTest, DerivedOutputName) {

@@ -2,6 +2,7 @@
 // cuts long lines and lines without line feeds.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ TEST_F(ConvertRunsTest, SecondOutputHoldsBothInputs) {
       "\talias\t\"z0\"" + blanks(28) + "\"b\" \r\n" +
       "\talias\t\"z1\"" + blanks(28) + "\"a\" \r\n" + kBlankLine + end_block();
   EXPECT_EQ(second, expected);
+}
+
+// The sort rearranges the stored list, so a later conversion starts from the
+// sorted order; for the equal pair +zoom/-zoom that flips it back.
+TEST_F(ConvertRunsTest, SortedOrderCarriesIntoTheNextConversion) {
+  const auto aliases = [](const char* a, const char* b, const char* c) {
+    return banner("ALIASES") + "\talias\t\"" + a + "\"" + blanks(30 - std::strlen(a)) +
+           "\"x\" \r\n" + "\talias\t\"" + b + "\"" + blanks(30 - std::strlen(b)) +
+           "\"x\" \r\n" + "\talias\t\"" + c + "\"" + blanks(30 - std::strlen(c)) +
+           "\"x\" \r\n" + kBlankLine + end_block();
+  };
+  std::string out = convert_text("alias +zoom x\r\nalias -zoom x\r\nalias attack x\r\n");
+  std::string tail = aliases("-zoom", "+zoom", "attack");
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  out = convert_text("");
+  tail = aliases("+zoom", "-zoom", "attack");
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 
 TEST_F(ConvertRunsTest, PrefixNoteLoggedOnceAcrossConversions) {

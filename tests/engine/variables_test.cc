@@ -64,6 +64,16 @@ TEST_F(VariablesTest, ByteFrom0x80EndsABareValue) {
             title_line("Set Others") + set_line("name", 26, "\"ab\"cd") + kBlankLine);
 }
 
+// The flag ends at the first 0xFF of the stored text, so a quoted flag that
+// holds the marker byte loses its tail to the value when written.
+TEST_F(VariablesTest, FlagHoldingTheMarkerByteIsSplitAtIt) {
+  ordwell::add_variable(" name value \"a\xFF" "b\"");
+  EXPECT_EQ(entries_of(ordwell::variable_state().others),
+            (Pairs{{"name", "\xFF" "a\xFF" "b\xFF" "value"}}));
+  EXPECT_EQ(variables_body(), title_line("Set Others") +
+                                  set_line("name", 26, "\"b\xFF" "value\"a") + kBlankLine);
+}
+
 TEST_F(VariablesTest, StoredForms) {
   ordwell::add_variable(" cg_a 1");
   ordwell::add_variable(" skin male u");

@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <cstddef>
+
 #include "common/limits.h"
 
 namespace ordwell {
@@ -20,10 +22,11 @@ constexpr DWORD kSaveFlags =
 static_assert(kOpenFlags == 0x81004, "Open chooser flags");
 static_assert(kSaveFlags == 0x80806, "Save chooser flags");
 
+// The record without the later extension fields (pvReserved, dwReserved,
+// FlagsEx), i.e. OPENFILENAME_SIZE_VERSION_400A: 76 bytes on 32-bit Windows.
+constexpr DWORD kRecordSize = offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR);
 #if !defined(_WIN64)
-// The record without the later extension fields, as the 32-bit program has
-// always passed it.
-static_assert(OPENFILENAME_SIZE_VERSION_400A == 76, "OPENFILENAME without extensions");
+static_assert(kRecordSize == 76, "OPENFILENAME without extensions");
 #endif
 }  // namespace
 
@@ -31,7 +34,7 @@ void browse_for_file(HWND owner, bool for_save) {
   g_chooser_file[0] = '\0';
   OPENFILENAMEA record;
   ZeroMemory(&record, sizeof record);
-  record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  record.lStructSize = kRecordSize;
   record.hwndOwner = owner;
   record.lpstrFilter = kFilters;
   record.nFilterIndex = 0;

@@ -133,6 +133,36 @@ HWND wait_for_window(DWORD pid, const char* caption, DWORD timeout_ms) {
   return found;
 }
 
+namespace {
+struct OtherRequest {
+  DWORD pid;
+  HWND except;
+  HWND found;
+};
+
+BOOL CALLBACK find_other(HWND window, LPARAM param) {
+  auto* request = reinterpret_cast<OtherRequest*>(param);
+  DWORD owner_pid = 0;
+  GetWindowThreadProcessId(window, &owner_pid);
+  if (owner_pid != request->pid || window == request->except || !IsWindowVisible(window)) {
+    return TRUE;
+  }
+  request->found = window;
+  return FALSE;
+}
+}  // namespace
+
+HWND wait_for_other_window(DWORD pid, HWND except, DWORD timeout_ms) {
+  OtherRequest request{pid, except, nullptr};
+  wait_until([&] {
+    request.found = nullptr;
+    EnumWindows(find_other, reinterpret_cast<LPARAM>(&request));
+    return request.found != nullptr;
+  }, timeout_ms);
+  if (request.found != nullptr && !wait_idle(request.found, timeout_ms)) return nullptr;
+  return request.found;
+}
+
 bool wait_window_gone(HWND window, DWORD timeout_ms) {
   return wait_until([&] { return !IsWindow(window); }, timeout_ms);
 }

@@ -73,6 +73,9 @@ std::string fixture(const char* name);
 HWND wait_for_window(DWORD pid, const char* caption, DWORD timeout_ms = kWaitMs);
 // The same without waiting.
 HWND find_window(DWORD pid, const char* caption);
+// A visible top-level window of process `pid` other than `except`, whatever
+// its caption (e.g. a system chooser), waiting up to timeout_ms.
+HWND wait_for_other_window(DWORD pid, HWND except, DWORD timeout_ms = kWaitMs);
 // Waits until the window no longer exists.
 bool wait_window_gone(HWND window, DWORD timeout_ms = kWaitMs);
 // Waits until the window's thread has handled everything before (a sent

@@ -333,31 +333,6 @@ GUI_TEST(read_only_options_file_shows_error_at_close) {
 }
 
 namespace {
-// The first top-level window of the program other than `except`.
-HWND wait_other_window(const Program& program, HWND except) {
-  struct Search {
-    DWORD pid;
-    HWND except;
-    HWND found;
-  } search{program.pid(), except, nullptr};
-  gui::wait_until([&] {
-    search.found = nullptr;
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(param);
-          DWORD pid = 0;
-          GetWindowThreadProcessId(window, &pid);
-          if (pid != s->pid || window == s->except || !IsWindowVisible(window)) return TRUE;
-          s->found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  });
-  if (search.found != nullptr) gui::wait_idle(search.found);
-  return search.found;
-}
-
 // The chooser's file-name field: an edit control, or the edit inside the
 // file-name combo box.
 HWND chooser_name_field(HWND chooser) {
@@ -378,7 +353,7 @@ HWND chooser_name_field(HWND chooser) {
 // OK, or cancelled when name is null.
 void answer_chooser(Program& program, int button, const char* caption, const char* name) {
   program.post_click(button);
-  HWND chooser = wait_other_window(program, program.main());
+  HWND chooser = gui::wait_for_other_window(program.pid(), program.main());
   GUI_REQUIRE(chooser != nullptr);
   GUI_CHECK_EQ(gui::window_text(chooser), caption);
   GUI_CHECK(!IsWindowEnabled(program.main()));

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "common/limits.h"
+#include "engine/binds.h"
 #include "engine/convert.h"
 #include "engine/output_file.h"
+#include "engine/variables.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
@@ -214,6 +216,21 @@ TEST_F(ConvertFailuresTest, FailedWriteWithoutPreviousOutputLeavesNothing) {
   ordwell::inject_write_fault_after(-1);
   EXPECT_EQ(log_.messages.back(), "Error: Can't write to output file.\r\n");
   EXPECT_EQ(list_directory(dir()), std::vector<std::string>{"in.cfg"});
+}
+
+// A run that stops before reading has collected nothing.
+TEST_F(ConvertFailuresTest, StoppedRunCollectsNothing) {
+  write_file(path("out.cfg"), "x");
+  ASSERT_EQ(symlink(path("in.cfg").c_str(), path("same.cfg").c_str()), 0);
+  EXPECT_FALSE(convert(path("in.cfg"), path("no/such/dir/out.cfg")));
+  EXPECT_FALSE(convert(path("in.cfg"), path("same.cfg")));
+  for (int i = 0; i < ordwell::kKeyCategoryCount; ++i) {
+    EXPECT_FALSE(ordwell::bind_state().seen[i]) << "category " << i;
+  }
+  for (int i = 0; i < ordwell::kMaxPrefixes; ++i) {
+    EXPECT_FALSE(ordwell::variable_state().seen[i]) << "group " << i;
+  }
+  EXPECT_FALSE(ordwell::variable_state().others_seen);
 }
 
 TEST_F(ConvertFailuresTest, RunCanBeRepeatedAfterAFailure) {

@@ -170,6 +170,7 @@ TEST_F(ConvertOutputTest, DispatchByTheFirstTokensBeginning) {
       "alias \"\" x",         // no name: dropped
       "alias al2 \"\"",       // empty text: dropped
       "alias al3    spaced  out  ",
+      "alias al4 fov \"30\"",    // a quote later in the line: the next token
       "   ",
   };
   for (const char* line : lines) ordwell::dispatch_line(line);
@@ -181,7 +182,7 @@ TEST_F(ConvertOutputTest, DispatchByTheFirstTokensBeginning) {
   EXPECT_EQ(entries_of(convert_state().exec_list), (Pairs{{"e.cfg", "0"}}));
   EXPECT_TRUE(convert_state().exec_seen);
   EXPECT_EQ(entries_of(convert_state().alias_list),
-            (Pairs{{"al1", "text"}, {"al3", "spaced  out  "}}));
+            (Pairs{{"al1", "text"}, {"al3", "spaced  out  "}, {"al4", "fov"}}));
   EXPECT_TRUE(convert_state().alias_seen);
 }
 

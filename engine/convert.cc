@@ -191,7 +191,9 @@ bool convert_config(const char* input_path, char* output_path, std::size_t outpu
   }
 
   log_append("Openning files...");
-  std::FILE* in = std::fopen(input_path, "rb");
+  // POSIX opens a directory for reading; it is no config, and Windows
+  // refuses to open it, so say so the same way here.
+  std::FILE* in = is_directory(input_path) ? nullptr : std::fopen(input_path, "rb");
   if (in == nullptr) {
     log_append("Error: Can't open for read.\r\n");
     return false;

@@ -135,9 +135,7 @@ TEST_F(ConvertFaultTest, InputIsADirectory) {
   ASSERT_EQ(mkdir(path("sub").c_str(), 0755), 0);
   write_file(path("out.cfg"), "previous output");
   EXPECT_FALSE(convert(path("sub"), path("out.cfg")));
-  EXPECT_FALSE(logged(kSuccess));
-  ASSERT_FALSE(log_.messages.empty());
-  EXPECT_EQ(log_.messages.back().rfind("Error: ", 0), 0u) << log_.messages.back();
+  EXPECT_EQ(log_.messages, kCannotRead);
   EXPECT_EQ(read_file(path("out.cfg")), "previous output");
   EXPECT_EQ(entries(), (Names{"in.cfg", "out.cfg", "sub"}));
 }

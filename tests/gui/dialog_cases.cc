@@ -1,0 +1,501 @@
+// The Options and About dialogs of ordwell.exe, driven through window
+// messages, and what their changes do to the options file and to Generate.
+#include <string>
+
+#include "resources/dialog_ids.h"
+#include "tests/gui/gui_test.h"
+
+using gui::Program;
+namespace ids = gui::main_ids;
+
+namespace {
+
+const char kDefaultIntro[] =
+    "Config created using Ordwell (https://ordwell.example.org/)";
+const char kBuiltInPrefixText[] =
+    "cg_ cl_ m_ com_ r_ net_ vid_ s_ sv_ g_ bot_ in_ scr_ joy_con_ cm_ ui_ "
+    "vm_ gl_";
+
+// The About text, written out from the fragment table: the program's own
+// wording stands in fragments 3, 4 and 26.
+const std::string kAboutText =
+    std::string("Ordwell\r\n") + std::string(72, '-') + "\r\n\r\n" +
+    "Written by the Ordwell developers.\r\n"
+    "E-mail: ordwell@example.org   Web: https://ordwell.example.org/\r\n\r\n"
+    "Thank you for downloading and trying Ordwell.\r\n\r\n"
+    "Basically what this program can do is take a messy config that are "
+    "usually made by games such as Quake 1/2/3, Half life, etc and parse "
+    "it outputting a much nicer and much better orginized copy."
+    "Easiest way to see what I mean is to take q3config.cfg (which is very "
+    "ugly looking) and click Generate, then check the output "
+    "a_q3config.cfg. It should be parsed and hopefully you'll like the "
+    "output.\r\n\r\n"
+    "HOW-TO-USE: \r\n"
+    "Select input file using \"...\" button, or type in the file name, then "
+    "select the output file (if you don't select this a file name will be "
+    "auto-generated using input filename and prefix \"a_\". Now simply click "
+    "\"Generate\" to make the new config. use options to adjust some "
+    "variables to help you achieve the result you are looking for. \r\n\r\n"
+    "TROUBLESHOOTING: \r\n"
+    "Get a MessageBox saying \"Failed to open cfg_options.txt for write, "
+    "can't save options.\". This is probably caused because you have "
+    "cfg_options.txt set to Read Only. Right click on the file and select "
+    "Property, then uncheck Read only option. If this doesn't help close "
+    "the program and try deleting the file if it already exists, then run "
+    "program again and close it again. The error should go away.\r\n\r\n"
+    "If you find any other bugs, please report them by e-mail to "
+    "ordwell@example.org.\r\n\r\n"
+    "HISTORY:\r\n"
+    "2.1: Fixed a bug where the program didn't clear all the extra "
+    "characters read from original config and kept them, therefore messing "
+    "up some of the layout. Added feature so now if you drag in a CFG it "
+    "will auto put it in the edit box for you. \r\n"
+    "2.0: Wow, big step. Wrote new interface (ported from Win32 Console to "
+    "Win32 Application with User Interface). Fixed a bug which didn't read "
+    "entire value if no quotes were used (those ugly configs don't get "
+    "worse). \r\n"
+    "1.0-1.4: Created the program and fixed some minor bugs, also did some "
+    "tweaking for better performance.\r\n\r\n";
+
+// Presses the main window's Options button and waits for the dialog.
+HWND open_options(const Program& program) {
+  gui::post_click_item(program.main(), ids::kOptions);
+  return program.wait_window("Options");
+}
+
+HWND open_about(const Program& program) {
+  gui::post_click_item(program.main(), ids::kAbout);
+  return program.wait_window("About");
+}
+
+// The control that has the keyboard focus in the dialog's thread.
+HWND focused_control(HWND dialog) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// A key press as the keyboard delivers it: to the focused control, through
+// the dialog's message loop (so the dialog manager sees it).
+void press_key(HWND dialog, WPARAM key) {
+  HWND target = focused_control(dialog);
+  if (target == nullptr) target = dialog;
+  PostMessageA(target, WM_KEYDOWN, key, 1);
+  PostMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+// Closes a dialog with its own button and waits until it is gone.
+bool close_with(HWND dialog, int id) {
+  gui::post_click_item(dialog, id);
+  return gui::wait_window_gone(dialog);
+}
+
+// Ends the program through its Close button; the options file is written
+// while the main window is destroyed.
+std::string close_and_read_options(Program& program) {
+  gui::post_click_item(program.main(), ids::kClose);
+  GUI_CHECK(program.wait_exit());
+  std::string bytes;
+  GUI_CHECK(gui::read_file(program.path("cfg_options.txt"), &bytes));
+  return bytes;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  if (text.find(part) != std::string::npos) return true;
+  gui::note("missing: \"" + gui::escape(part) + "\"");
+  return false;
+}
+
+// The options file as the program writes it, from line 1 to the
+// "[prefixes]" header's empty line after it, for the given values.
+std::string options_head(const std::string& intro, int seta, int no_sort,
+                         int no_unbindall, int sets, int binds, int aliases) {
+  return " \r\n[options] \r\n \r\n"
+         "// Enter the -intro- message that will be inserted at start of the "
+         "cfg \r\n"
+         "intro_msg = \"" + intro + "\" \r\n \r\n"
+         "// To use 'seta' make next value a 1, to use 'set' make it a 0 \r\n"
+         "seta = " + std::to_string(seta) + " \r\n \r\n"
+         "// Make next value 0 for program to sort each section, 1 for no "
+         "sort \r\n"
+         "no_sort = " + std::to_string(no_sort) + " \r\n \r\n"
+         "// Don't include unbindall at start if it's not 0 \r\n"
+         "no_unbindall = " + std::to_string(no_unbindall) + " \r\n \r\n"
+         "// Blanks... This is the amount of space put between a "
+         "key/variable and the value \r\n"
+         "blanks_sets = " + std::to_string(sets) + " \r\n"
+         "blanks_binds = " + std::to_string(binds) + " \r\n"
+         "blanks_aliases = " + std::to_string(aliases) + " \r\n"
+         " \r\n \r\n \r\n"
+         "// This is the list of 'set' prefixes \r\n"
+         "// Example cg_DrawFPS would be put with cg_simpleitems \r\n"
+         "// Limit is 50 prefixes, only ones that will be found \r\n"
+         "// in config will be added in new one. \r\n"
+         " \r\n[prefixes] \r\n \r\n";
+}
+
+const char kOptionsTail[] = " \r\n \r\n// End Of File \r\n \r\n";
+
+}  // namespace
+
+GUI_TEST(options_shows_defaults) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  // Modal: the main window is disabled while the dialog is open.
+  GUI_CHECK(!IsWindowEnabled(program.main()));
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), kDefaultIntro);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "20");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "30");
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL),
+               BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
+  // OK has the focus: it is the first tab stop.
+  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(IsWindowEnabled(program.main()));
+}
+
+GUI_TEST(options_shows_file_values) {
+  // An empty prefix in slot 0 cannot come from the file: the reader skips
+  // every prefix line whose first byte is at or below the blank, so the
+  // case with an empty slot 0 is driven through the dialog instead
+  // (options_empty_first_prefix_shows_leading_blank).
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("cfg_options.txt"),
+                              "[options]\r\n"
+                              "intro_msg = \"My own intro\"\r\n"
+                              "seta = 1\r\n"
+                              "no_sort = 1\r\n"
+                              "no_unbindall = 1\r\n"
+                              "blanks_sets = -12\r\n"
+                              "blanks_binds = 7\r\n"
+                              "blanks_aliases = 44\r\n"
+                              "[prefixes]\r\n"
+                              "CG_\r\n"
+                              "r_\r\n"
+                              "joy_con_\r\n"));
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), "My own intro");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "12");  // no sign read
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "7");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "44");
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_ joy_con_");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(options_typed_numbers_use_leading_digits) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_SETS, "-5");
+  gui::set_item_text(options, DLGID_OPT_BINDS, "25x");
+  gui::set_item_text(options, DLGID_OPT_ALIASES, "abc");
+  gui::click_item(options, DLGID_OPT_APPLY);
+  // Apply does not refill the fields.
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25x");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "abc");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-5");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "0");
+  // Leading white space is skipped.
+  gui::set_item_text(options, DLGID_OPT_ALIASES, " 17");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  const std::string saved = close_and_read_options(program);
+  GUI_CHECK(contains(saved, "blanks_sets = -5 \r\n"
+                            "blanks_binds = 25 \r\n"
+                            "blanks_aliases = 17 \r\n"));
+}
+
+GUI_TEST(options_all_fields_reach_the_options_file) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_INTRO, "Tidy config");
+  gui::set_item_text(options, DLGID_OPT_SETS, "40");
+  gui::set_item_text(options, DLGID_OPT_BINDS, "21");
+  gui::set_item_text(options, DLGID_OPT_ALIASES, "22");
+  gui::set_item_check(options, DLGID_OPT_SETA, true);
+  gui::set_item_check(options, DLGID_OPT_NO_SORT, true);
+  gui::set_item_check(options, DLGID_OPT_NO_UNBINDALL, true);
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, " cg_  r_ ");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+
+  GUI_CHECK_EQ(close_and_read_options(program),
+               options_head("Tidy config", 1, 1, 1, 40, 21, 22) +
+                   "cg_ \r\nr_ \r\n" + kOptionsTail);
+}
+
+GUI_TEST(options_keeps_fifty_of_sixty_prefixes) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  std::string typed;
+  std::string first_fifty;
+  for (int i = 0; i < 60; ++i) {
+    std::string prefix = "p" + std::to_string(i) + "_";
+    typed += prefix + " ";
+    if (i < 50) first_fifty += (i > 0 ? " " : "") + prefix;
+  }
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, typed);
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), first_fifty);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(options_empty_first_prefix_shows_leading_blank) {
+  // A piece that begins with a line break is cut to nothing by add_prefix
+  // and stored as an empty prefix: the only way to an empty slot 0.
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  // The rest of a piece after its line break is lost: "cg_" and "x" go.
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, "\r\ncg_ r_ m_\r\nx");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), " r_ m_");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  // Saved as it is held: an empty prefix line first.
+  GUI_CHECK_EQ(close_and_read_options(program),
+               options_head(kDefaultIntro, 0, 0, 0, 30, 20, 30) +
+                   " \r\nr_ \r\nm_ \r\n" + kOptionsTail);
+}
+
+GUI_TEST(options_reapplied_leading_blank_adds_no_empty_prefix) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, "\r\ncg_ r_");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  // OK on the shown text " r_" stores r_ alone.
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), " r_");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "r_");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(options_typed_capitals_become_lower_case) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  HWND field = GetDlgItem(options, DLGID_OPT_PREFIXES);
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, "");
+  const std::string typed = "CG_ Net_";
+  for (char c : typed) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
+  GUI_CHECK(gui::wait_until([&] {
+    return gui::item_text(options, DLGID_OPT_PREFIXES).size() == typed.size();
+  }));
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ net_");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  const std::string saved = close_and_read_options(program);
+  GUI_CHECK(contains(saved, "[prefixes] \r\n \r\ncg_ \r\nnet_ \r\n \r\n"));
+}
+
+GUI_TEST(options_apply_then_cancel_keeps_applied_values) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_SETS, "11");
+  gui::click_item(options, DLGID_OPT_APPLY);
+  GUI_CHECK(IsWindow(options));  // Apply leaves it open
+  gui::set_item_text(options, DLGID_OPT_SETS, "99");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "11");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(contains(close_and_read_options(program), "blanks_sets = 11 \r\n"));
+}
+
+GUI_TEST(options_cancel_and_close_box_change_nothing) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_SETS, "77");
+  gui::set_item_check(options, DLGID_OPT_SETA, true);
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, "zz_");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_INTRO, "not taken");
+  gui::set_item_text(options, DLGID_OPT_BINDS, "66");
+  gui::post_syscommand(options, SC_CLOSE);
+  GUI_CHECK(gui::wait_window_gone(options));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), kDefaultIntro);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "20");
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(options_enter_acts_as_ok_and_escape_does_nothing) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_SETS, "33");
+
+  // Escape, as a key and as the command it produces: nothing happens.
+  press_key(options, VK_ESCAPE);
+  gui::post_command(options, IDCANCEL);
+  GUI_CHECK(gui::wait_idle(options));
+  Sleep(300);
+  GUI_CHECK(IsWindow(options));
+  // Notifications other than code 0 do not count, even from OK.
+  gui::post_command(options, MAKEWPARAM(DLGID_OPT_OK, EN_SETFOCUS));
+  Sleep(300);
+  GUI_CHECK(IsWindow(options));
+
+  press_key(options, VK_RETURN);
+  GUI_CHECK(gui::wait_window_gone(options));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "33");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(generate_after_ok_uses_new_settings) {
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "set cg_fov 90\r\n"));
+  GUI_REQUIRE(program.start(" in.cfg out1.cfg"));
+  program.click(ids::kGenerate);
+  std::string before;
+  GUI_REQUIRE(gui::read_file(program.path("out1.cfg"), &before));
+
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_check(options, DLGID_OPT_SETA, true);
+  gui::set_item_text(options, DLGID_OPT_SETS, "10");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  program.set_text(ids::kWriteTo, "out2.cfg");
+  program.click(ids::kGenerate);
+  std::string after;
+  GUI_REQUIRE(gui::read_file(program.path("out2.cfg"), &after));
+
+  // The name cg_fov has 6 bytes: 24 blanks to column 30, 4 to column 10.
+  const std::string old_line =
+      "\tset\t\"cg_fov\"" + std::string(24, ' ') + "\"90\" \r\n";
+  const std::string new_line =
+      "\tseta\t\"cg_fov\"" + std::string(4, ' ') + "\"90\" \r\n";
+  const std::size_t at = before.find(old_line);
+  GUI_REQUIRE(contains(before, old_line));
+  std::string expected = before;
+  expected.replace(at, old_line.size(), new_line);
+  GUI_CHECK_EQ(after, expected);
+}
+
+GUI_TEST(about_shows_help_text) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  GUI_CHECK(!IsWindowEnabled(program.main()));
+  GUI_CHECK_EQ(gui::item_text(about, DLGID_ABOUT_TEXT), kAboutText);
+  GUI_CHECK_EQ(static_cast<long long>(kAboutText.size()), 2061);
+  // No DS_CENTER: the dialog's corner is the main window's client corner.
+  // (The template's 0,0 places the dialog's client area; its frame lies
+  // around that.)
+  POINT main_corner{0, 0};
+  ClientToScreen(program.main(), &main_corner);
+  POINT about_corner{0, 0};
+  ClientToScreen(about, &about_corner);
+  GUI_CHECK_EQ(about_corner.x, main_corner.x);
+  GUI_CHECK_EQ(about_corner.y, main_corner.y);
+  GUI_CHECK(focused_control(about) == GetDlgItem(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(IsWindowEnabled(program.main()));
+}
+
+GUI_TEST(about_closes_by_enter_and_close_box_not_escape) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  press_key(about, VK_ESCAPE);
+  gui::post_command(about, IDCANCEL);
+  GUI_CHECK(gui::wait_idle(about));
+  Sleep(300);
+  GUI_CHECK(IsWindow(about));
+  press_key(about, VK_RETURN);
+  GUI_CHECK(gui::wait_window_gone(about));
+
+  about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  gui::post_syscommand(about, SC_CLOSE);
+  GUI_CHECK(gui::wait_window_gone(about));
+  // The program goes on normally afterwards.
+  GUI_CHECK(IsWindowEnabled(program.main()));
+}
+
+GUI_TEST(main_window_keeps_its_icon_after_dialogs) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  // Wine answers WM_GETICON and GetClassLongPtr from another process with 0
+  // even for a window that holds an icon, so icons are followed only where
+  // the answers at start show that they cross processes (on Windows).
+  const bool icons_visible =
+      SendMessageA(program.main(), WM_GETICON, ICON_BIG, 0) != 0 &&
+      GetClassLongPtrA(program.main(), GCLP_HICON) != 0;
+  if (!icons_visible) {
+    gui::note("icons cannot be read across processes here: not checked");
+  }
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  // The dialogs take the icon off the dialog class they share with the
+  // main window, so they show none.
+  if (icons_visible) GUI_CHECK(GetClassLongPtrA(options, GCLP_HICON) == 0);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  HWND about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  if (icons_visible) {
+    GUI_CHECK(SendMessageA(program.main(), WM_GETICON, ICON_BIG, 0) != 0);
+    GUI_CHECK(SendMessageA(program.main(), WM_GETICON, ICON_SMALL, 0) != 0);
+  }
+  // Whatever the icons, the main window still works: Generate runs.
+  program.click(ids::kGenerate);
+  GUI_CHECK(contains(program.text(ids::kLog), "Generating new config..."));
+}

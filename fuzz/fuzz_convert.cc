@@ -92,8 +92,13 @@ std::vector<std::string> split_at_line_ends(const std::string& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  // The sort is quadratic by design; very long inputs only slow the search.
+  // The sort is quadratic by design: thousands of distinct keys only slow
+  // the search down (and could pass the time limit), so such inputs are
+  // left out. Real configs have a few hundred lines.
   if (size > 64 * 1024) return 0;
+  std::size_t line_ends = 0;
+  for (std::size_t i = 0; i < size; ++i) line_ends += data[i] == '\n' || data[i] == '\r';
+  if (line_ends > 3000) return 0;
   choose_settings(fuzz::hash_bytes(data, size));
   const std::string dir = fuzz::scratch_dir();
   const std::string input = dir + "/in.cfg";

@@ -15,8 +15,10 @@
 #include "common/limits.h"
 #include "engine/convert.h"
 #include "engine/variables.h"
+#include "engine/binds.h"
 #include "fuzz/document_check.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/model_collect.h"
 #include "options/settings.h"
 
 namespace {
@@ -79,6 +81,39 @@ void convert(const std::string& input, const std::string& output) {
   FUZZ_CHECK(ok && got == want, "log of a conversion: " + printable(got));
 }
 
+void collect(const char* key, const char* value, void* context) {
+  static_cast<fuzz::Pairs*>(context)->emplace_back(key, value);
+}
+
+void expect_list(const ordwell::EntryList& list, const fuzz::Pairs& model, const std::string& what) {
+  fuzz::Pairs seen;
+  list.for_each(collect, &seen);
+  if (seen == model) return;
+  std::string detail = what + ": engine has";
+  for (const auto& p : seen) detail += " [" + printable(p.first, 60) + "=" + printable(p.second, 60) + "]";
+  detail += "\nexpected";
+  for (const auto& p : model) detail += " [" + printable(p.first, 60) + "=" + printable(p.second, 60) + "]";
+  FUZZ_CHECK(false, detail);
+}
+
+// The engine's collections after a conversion equal the model's.
+void expect_state(const fuzz::ModelState& model, const std::vector<std::string>& model_prefixes) {
+  const ordwell::PrefixList& prefixes = ordwell::settings().prefixes;
+  FUZZ_CHECK(static_cast<std::size_t>(prefixes.count) == model_prefixes.size(), "prefix count");
+  for (std::size_t i = 0; i < model_prefixes.size(); ++i) {
+    FUZZ_CHECK(prefixes.items[i] == model_prefixes[i], "prefix " + std::to_string(i));
+  }
+  expect_list(ordwell::convert_state().exec_list, model.exec, "exec list");
+  expect_list(ordwell::convert_state().alias_list, model.alias, "alias list");
+  for (std::size_t c = 0; c < model.binds.size(); ++c) {
+    expect_list(ordwell::bind_state().lists[c], model.binds[c], "bind category " + std::to_string(c));
+  }
+  for (std::size_t i = 0; i < model.groups.size(); ++i) {
+    expect_list(ordwell::variable_state().groups[i], model.groups[i], "variable group " + std::to_string(i));
+  }
+  expect_list(ordwell::variable_state().others, model.others, "Set Others");
+}
+
 std::vector<std::string> split_at_line_ends(const std::string& doc) {
   std::vector<std::string> lines;
   std::size_t start = 0, end;
@@ -106,11 +141,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string second = dir + "/second.cfg";
   fuzz::write_file(input, data, size);
 
+  const ordwell::PrefixList& prefixes = ordwell::settings().prefixes;
+  std::vector<std::string> model_prefixes(prefixes.items.begin(), prefixes.items.begin() + prefixes.count);
+  fuzz::ModelState model;
+  const bool no_sort = ordwell::settings().no_sort != 0;
+
   convert(input, first);
+  fuzz::model_collect(std::string(reinterpret_cast<const char*>(data), size), model_prefixes, model);
+  fuzz::model_sort_for_output(model, no_sort);
+  expect_state(model, model_prefixes);
   std::string first_doc = fuzz::read_file(first);
   fuzz::DocumentFacts facts = fuzz::check_document(first_doc);
 
   convert(first, second);
+  fuzz::model_collect(first_doc, model_prefixes, model);
+  fuzz::model_sort_for_output(model, no_sort);
+  expect_state(model, model_prefixes);
   std::string second_doc = fuzz::read_file(second);
   fuzz::check_document(second_doc);
 

@@ -1,5 +1,6 @@
 // load_options over an arbitrary options file, then save_options, then a
-// reload of the saved file. The load reports exactly one message; the saved
+// reload of the saved file. The load reports exactly one message and gives
+// the settings of the plain reader model (model_options.h); the saved
 // file is exactly the fixed layout filled with the loaded settings; the
 // reload gives back the same settings whenever they can be written
 // faithfully (no double quote in the intro, columns not negative, no prefix
@@ -14,6 +15,7 @@
 #include "common/limits.h"
 #include "engine/variables.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/model_options.h"
 #include "options/options_file.h"
 #include "options/settings.h"
 
@@ -21,33 +23,21 @@ namespace {
 
 using fuzz::printable;
 
-struct Snapshot {
-  uint8_t no_sort, seta, no_unbindall;
-  int32_t blanks_sets, blanks_aliases, blanks_binds;
-  std::string intro;
-  std::vector<std::string> prefixes;
-  bool operator==(const Snapshot& o) const {
-    return no_sort == o.no_sort && seta == o.seta && no_unbindall == o.no_unbindall &&
-           blanks_sets == o.blanks_sets && blanks_aliases == o.blanks_aliases &&
-           blanks_binds == o.blanks_binds && intro == o.intro && prefixes == o.prefixes;
-  }
-};
+using Snapshot = fuzz::OptionsSnapshot;
+using fuzz::describe;
 
 Snapshot snapshot() {
   const ordwell::Settings& s = ordwell::settings();
-  Snapshot snap{s.no_sort, s.seta, s.no_unbindall, s.blanks_sets, s.blanks_aliases, s.blanks_binds,
-                s.intro_msg, {}};
+  Snapshot snap;
+  snap.no_sort = s.no_sort;
+  snap.seta = s.seta;
+  snap.no_unbindall = s.no_unbindall;
+  snap.blanks_sets = s.blanks_sets;
+  snap.blanks_aliases = s.blanks_aliases;
+  snap.blanks_binds = s.blanks_binds;
+  snap.intro = s.intro_msg;
   for (int i = 0; i < s.prefixes.count; ++i) snap.prefixes.push_back(s.prefixes.items[static_cast<std::size_t>(i)]);
   return snap;
-}
-
-std::string describe(const Snapshot& s) {
-  std::string out = "seta=" + std::to_string(s.seta) + " no_sort=" + std::to_string(s.no_sort) +
-                    " no_unbindall=" + std::to_string(s.no_unbindall) + " sets=" + std::to_string(s.blanks_sets) +
-                    " binds=" + std::to_string(s.blanks_binds) + " aliases=" + std::to_string(s.blanks_aliases) +
-                    " intro=" + printable(s.intro, 100) + " prefixes:";
-  for (const std::string& p : s.prefixes) out += " " + printable(p, 40);
-  return out;
 }
 
 // The file save_options writes, line by line as the layout lists it.
@@ -126,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   load(kLoaded);
   Snapshot loaded = snapshot();
+  Snapshot model = fuzz::model_load_options(std::string(reinterpret_cast<const char*>(data), size),
+                                            ordwell::kDefaultIntroMessage);
+  FUZZ_CHECK(loaded == model, "loaded " + describe(loaded) + "\nexpected " + describe(model));
   FUZZ_CHECK(loaded.prefixes.size() <= static_cast<std::size_t>(ordwell::kMaxPrefixes), "too many prefixes");
   for (const std::string& p : loaded.prefixes) {
     FUZZ_CHECK(!p.empty(), "empty prefix from a file");

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes docs/options-dialog.png: runs ordwell.exe in a Wine virtual desktop
 # under Xvfb, presses its Options button from a small helper program and
-# photographs the Options dialog with a margin around it.
+# photographs the Options dialog.
 #
 #   scripts/screenshot-options.sh [path/to/ordwell.exe] [output.png]
 #
@@ -9,10 +9,11 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-exe=${1:-$root/build-win64/ordwell.exe}
-out=${2:-$root/docs/options-dialog.png}
-# Room around the dialog in the picture, in pixels.
-margin=12
+exe=$(realpath -m "${1:-$root/build-win64/shell/ordwell.exe}")
+out=$(realpath -m "${2:-$root/docs/options-dialog.png}")
+# Room around the dialog in the picture, in pixels (none: the main window
+# behind it would show at the edges).
+margin=0
 
 [ -f "$exe" ] || { echo "no program at $exe" >&2; exit 1; }
 work=$(mktemp -d)

@@ -2,8 +2,8 @@
 # Times ordwell-cli on generated configs of 1k, 10k and 100k lines (every key
 # distinct, and duplicate-heavy: 1,000 distinct keys) and on 20,000 distinct
 # keys in one group, next to cp and sort on the same files in the same run.
-# Prints the median wall time of several runs, the peak memory of one run
-# (from /usr/bin/time -v) and the ratios to cp and sort.
+# Prints the median wall time of several runs, the CPU time and peak memory
+# of one run (from /usr/bin/time -v) and the wall-time ratios to cp and sort.
 # Usage: bench/scale.sh BUILD_DIR   (a build with -DORDWELL_BENCH=ON)
 set -euo pipefail
 build="${1:?usage: scale.sh BUILD_DIR}"
@@ -33,29 +33,35 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.2f", a[int((NR + 1) / 2)] / 1000 }'
 }
 
-# Peak resident memory in kB of one run.
-peak_kb() {
-  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+# Peak resident memory in kB and CPU time (user + system) in ms of one run,
+# from /usr/bin/time -v. CPU time suffers less than wall time when other
+# work shares the machine.
+peak_and_cpu() {
+  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '
+    /Maximum resident set size/ { peak = $2 }
+    /User time \(seconds\)/ { cpu += $2 }
+    /System time \(seconds\)/ { cpu += $2 }
+    END { printf "%d %.0f\n", peak, cpu * 1000 }'
 }
 
-printf '%-24s %8s %9s %9s %9s %9s %8s %8s %10s %8s\n' \
-  case lines "input KB" "cp ms" "sort ms" "cli ms" "/cp" "/sort" "peak KB" "limit KB"
+printf '%-18s %7s %8s %8s %8s %9s %9s %7s %7s %8s %8s\n' \
+  case lines "input KB" "cp ms" "sort ms" "cli ms" "cli cpu" "/cp" "/sort" "peak KB" "limit KB"
 measure() {
   local name="$1" lines="$2" distinct="$3" shape="$4"
   local in="$work/$name.cfg"
   "$gen" "$lines" "$distinct" "$shape" >"$in"
   local size_kb=$(( $(stat -c %s "$in") / 1024 ))
-  local cp_ms sort_ms cli_ms peak
+  local cp_ms sort_ms cli_ms peak cpu
   cp_ms=$(median_ms cp "$in" "$work/copy.cfg")
   sort_ms=$(median_ms env LC_ALL=C sort "$in" -o "$work/sorted.cfg")
   cli_ms=$(median_ms "$cli" -q --options "$options" "$in" "$work/out.cfg")
   "$cli" -q --options "$options" "$in" "$work/out.cfg" || { echo "scale.sh: ordwell-cli failed on $name" >&2; exit 1; }
-  peak=$(peak_kb "$cli" -q --options "$options" "$in" "$work/out.cfg")
+  read -r peak cpu < <(peak_and_cpu "$cli" -q --options "$options" "$in" "$work/out.cfg")
   # Memory target: three times the input plus 10 MB.
   local limit=$(( 3 * size_kb + 10240 ))
   awk -v n="$name" -v l="$lines" -v s="$size_kb" -v c="$cp_ms" -v o="$sort_ms" -v x="$cli_ms" \
-      -v p="$peak" -v m="$limit" 'BEGIN {
-        printf "%-24s %8d %9d %9.2f %9.2f %9.2f %8.1f %8.2f %10d %8d%s\n", n, l, s, c, o, x,
+      -v u="$cpu" -v p="$peak" -v m="$limit" 'BEGIN {
+        printf "%-18s %7d %8d %8.2f %8.2f %9.2f %9d %7.1f %7.2f %8d %8d%s\n", n, l, s, c, o, x, u,
                (c > 0 ? x / c : 0), (o > 0 ? x / o : 0), p, m, (p > m ? "  OVER" : "") }'
 }
 

@@ -106,6 +106,8 @@ Unprivileged FaultTest::run_unprivileged(const std::function<bool()>& body, bool
   if (child == 0) {
     close(pipe_fds[0]);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCannotDropExit);
+    // A temporary directory under a private parent stays out of reach.
+    if (access(dir_.c_str(), R_OK | X_OK) != 0) _exit(kCannotDropExit);
     log_.messages.clear();
     reporter_.texts.clear();
     char ok = body() ? 1 : 0;

@@ -50,7 +50,8 @@ int main() {
   // A caption painted while another process drove the window can miss its
   // icon under Wine; paint the frame afresh.
   RedrawWindow(main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  Sleep(1500);  // let it paint
+  SendMessageA(main_window, WM_NULL, 0, 0);  // the repaint has been handled
+  Sleep(1500);  // let it reach the screen
   RECT r;
   GetWindowRect(main_window, &r);
   std::FILE* f = std::fopen("C:\\Ordwell\\rect.txt", "w");

@@ -286,12 +286,20 @@ GUI_TEST(log_is_trimmed_at_its_limit) {
   Program program;
   GUI_REQUIRE(program.start());
   const std::string block = generate_block("Error: Select the input config file.\r\n");
-  // 31743 bytes are kept whole; the separator that follows the "Generating"
-  // text finds 31773 bytes and drops the first 1024 before it is added.
-  const std::string filled = numbered_lines(31743);
-  program.set_text(ids::kLog, filled);
+  // One Generate appends four texts of 30, 72, 38 and 72 bytes. From 31603
+  // bytes the pane holds 31603, 31633, 31705 and 31743 bytes before them:
+  // never 31744, so nothing is dropped.
+  const std::string below = numbered_lines(31603);
+  program.set_text(ids::kLog, below);
   program.click(ids::kGenerate);
-  GUI_CHECK_EQ(log_text(program), filled.substr(1024) + block);
+  GUI_CHECK_EQ(log_text(program), below + block);
+
+  // From 31604 bytes it holds 31744 before the last separator, and loses
+  // its first 1024 bytes then.
+  const std::string at = numbered_lines(31604);
+  program.set_text(ids::kLog, at);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program), at.substr(1024) + block);
 
   // At its limit a pane of 32767 bytes loses 1024 before each text.
   const std::string full = numbered_lines(32767);
@@ -426,4 +434,102 @@ GUI_TEST(dropped_file_goes_to_read_from) {
   GUI_CHECK_EQ(program.text(ids::kReadFrom), first);
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
   GUI_CHECK(program.running());
+}
+
+GUI_TEST(enter_presses_generate) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  std::string before = log_text(program);
+  // The focus is on Read From after start-up; Enter there presses the
+  // default button.
+  HWND field = GetDlgItem(program.main(), ids::kReadFrom);
+  PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC0000001);
+  GUI_CHECK(gui::wait_until([&] { return log_text(program).size() > before.size(); }));
+  GUI_CHECK_EQ(log_text(program),
+               before + generate_block("Error: Select the input config file.\r\n"));
+}
+
+namespace {
+struct ControlSpec {
+  int id;
+  const char* class_name;
+  const char* text;         // nullptr: not checked
+  int x, y, width, height;  // dialog units
+  LONG style;               // bits that must be set (besides WS_CHILD | WS_VISIBLE)
+  LONG not_style;           // bits that must be clear
+};
+
+// The window's template, in template order; -1 stands for "no id", which
+// the system keeps as 0xFFFF.
+const ControlSpec kControls[] = {
+    {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
+    {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {103, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {1000, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {1001, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {-1, "Button", "", 5, 5, 217, 49, BS_GROUPBOX, WS_TABSTOP},
+    {-1, "Static", "Read From:", 12, 17, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    {-1, "Static", "Write To:", 12, 36, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    // The log pane's text is the log by now.
+    {1003, "Edit", nullptr, 5, 60, 217, 62,
+     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, ES_AUTOHSCROLL},
+    {1005, "Button", "&About", 116, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1006, "Button", "&Options", 60, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+};
+}  // namespace
+
+GUI_TEST(window_matches_its_template) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND main = program.main();
+  const LONG style = GetWindowLongA(main, GWL_STYLE);
+  const LONG required = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  GUI_CHECK_EQ(style & required, required);
+  GUI_CHECK_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+  GUI_CHECK((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
+  GUI_CHECK(GetParent(main) == nullptr && GetWindow(main, GW_OWNER) == nullptr);
+
+  // Dialog units from the client area, which is 227 x 150 of them.
+  RECT client;
+  GetClientRect(main, &client);
+  const double unit_x = client.right / 227.0;
+  const double unit_y = client.bottom / 150.0;
+  auto units = [](LONG pixels, double unit) { return static_cast<int>(pixels / unit + 0.5); };
+  auto close_to = [](int actual, int expected) { return actual >= expected - 1 && actual <= expected + 1; };
+
+  HWND child = GetWindow(main, GW_CHILD);
+  for (const ControlSpec& spec : kControls) {
+    GUI_REQUIRE(child != nullptr);
+    gui::note("control " + std::to_string(spec.id));
+    GUI_CHECK_EQ(static_cast<long long>(static_cast<short>(GetDlgCtrlID(child))), spec.id);
+    char class_name[64] = "";
+    GetClassNameA(child, class_name, sizeof class_name);
+    GUI_CHECK_EQ(std::string(class_name), spec.class_name);
+    if (spec.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), spec.text);
+    const LONG child_style = GetWindowLongA(child, GWL_STYLE);
+    const LONG must = WS_CHILD | WS_VISIBLE | spec.style;
+    if (spec.class_name == std::string("Button") || spec.class_name == std::string("Static")) {
+      // The kind is a value in the low bits, not a set of flags.
+      GUI_CHECK_EQ(child_style & 0x0F, spec.style & 0x0F);
+      GUI_CHECK_EQ(child_style & must & ~0x0FL, must & ~0x0FL);
+    } else {
+      GUI_CHECK_EQ(child_style & must, must);
+      // Edits with a border get a sunken edge in its place.
+      GUI_CHECK((child_style & WS_BORDER) != 0 ||
+                (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    }
+    GUI_CHECK_EQ(child_style & spec.not_style, 0);
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+    GUI_CHECK(close_to(units(r.left, unit_x), spec.x));
+    GUI_CHECK(close_to(units(r.top, unit_y), spec.y));
+    GUI_CHECK(close_to(units(r.right - r.left, unit_x), spec.width));
+    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), spec.height));
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  GUI_CHECK(child == nullptr);
+  GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
 }

@@ -57,15 +57,33 @@ const std::string kAboutText =
     "1.0-1.4: Created the program and fixed some minor bugs, also did some "
     "tweaking for better performance.\r\n\r\n";
 
-// Presses the main window's Options button and waits for the dialog.
+// Under Wine a modal loop that has gone idle does not always wake up for a
+// message posted from another process; a sent message wakes it. So the
+// waits of these cases keep nudging the window with WM_NULL while they poll.
+constexpr DWORD kNudgeMs = 200;
+
+void nudge(HWND window) { gui::wait_idle(window, kNudgeMs); }
+
+// Presses a button of the main window that opens a modal dialog and waits
+// until the dialog has been initialised.
+HWND open_dialog(const Program& program, int button, const char* caption) {
+  gui::post_click_item(program.main(), button);
+  HWND found = nullptr;
+  gui::wait_until([&] {
+    found = gui::find_window(program.pid(), caption);
+    if (found == nullptr) nudge(program.main());
+    return found != nullptr;
+  });
+  if (found != nullptr && !gui::wait_idle(found)) return nullptr;
+  return found;
+}
+
 HWND open_options(const Program& program) {
-  gui::post_click_item(program.main(), ids::kOptions);
-  return program.wait_window("Options");
+  return open_dialog(program, ids::kOptions, "Options");
 }
 
 HWND open_about(const Program& program) {
-  gui::post_click_item(program.main(), ids::kAbout);
-  return program.wait_window("About");
+  return open_dialog(program, ids::kAbout, "About");
 }
 
 // The control that has the keyboard focus in the dialog's thread.
@@ -79,23 +97,45 @@ HWND focused_control(HWND dialog) {
 
 // A key press as the keyboard delivers it: to the focused control, through
 // the dialog's message loop (so the dialog manager sees it).
-void press_key(HWND dialog, WPARAM key) {
-  HWND target = focused_control(dialog);
-  if (target == nullptr) target = dialog;
+void press_key_on(HWND target, WPARAM key) {
   PostMessageA(target, WM_KEYDOWN, key, 1);
   PostMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
+void press_key(HWND dialog, WPARAM key) {
+  HWND target = focused_control(dialog);
+  press_key_on(target != nullptr ? target : dialog, key);
+}
+
+// How long a dialog is given to close where it must not: a dialog that
+// wrongly ends goes within this time even on a busy machine.
+constexpr DWORD kStayOpenMs = 2000;
+
+bool gone_within(HWND window, DWORD timeout_ms) {
+  return gui::wait_until(
+      [&] {
+        if (IsWindow(window)) nudge(window);
+        return !IsWindow(window);
+      },
+      timeout_ms);
+}
+
+bool stays_open(HWND dialog) { return !gone_within(dialog, kStayOpenMs); }
+
 // Closes a dialog with its own button and waits until it is gone.
 bool close_with(HWND dialog, int id) {
   gui::post_click_item(dialog, id);
-  return gui::wait_window_gone(dialog);
+  return gone_within(dialog, gui::kWaitMs);
 }
 
 // Ends the program through its Close button; the options file is written
 // while the main window is destroyed.
 std::string close_and_read_options(Program& program) {
   gui::post_click_item(program.main(), ids::kClose);
+  GUI_CHECK(gui::wait_until([&] {
+    if (program.running()) nudge(program.main());
+    return !program.running();
+  }));
   GUI_CHECK(program.wait_exit());
   std::string bytes;
   GUI_CHECK(gui::read_file(program.path("cfg_options.txt"), &bytes));
@@ -359,7 +399,7 @@ GUI_TEST(options_cancel_and_close_box_change_nothing) {
   gui::set_item_text(options, DLGID_OPT_INTRO, "not taken");
   gui::set_item_text(options, DLGID_OPT_BINDS, "66");
   gui::post_syscommand(options, SC_CLOSE);
-  GUI_CHECK(gui::wait_window_gone(options));
+  GUI_CHECK(gone_within(options, gui::kWaitMs));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
@@ -380,20 +420,34 @@ GUI_TEST(options_enter_acts_as_ok_and_escape_does_nothing) {
 
   // Escape, as a key and as the command it produces: nothing happens.
   press_key(options, VK_ESCAPE);
+  GUI_CHECK(stays_open(options));
   gui::post_command(options, IDCANCEL);
-  GUI_CHECK(gui::wait_idle(options));
-  Sleep(300);
-  GUI_CHECK(IsWindow(options));
+  GUI_CHECK(stays_open(options));
   // Notifications other than code 0 do not count, even from OK.
-  gui::post_command(options, MAKEWPARAM(DLGID_OPT_OK, EN_SETFOCUS));
-  Sleep(300);
-  GUI_CHECK(IsWindow(options));
+  gui::post_command(options, MAKEWPARAM(DLGID_OPT_OK, BN_SETFOCUS));
+  GUI_CHECK(stays_open(options));
 
   press_key(options, VK_RETURN);
-  GUI_CHECK(gui::wait_window_gone(options));
+  GUI_CHECK(gone_within(options, gui::kWaitMs));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "33");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(options_enter_in_prefix_field_acts_as_ok) {
+  // The prefix field takes no Enter (no want-return style): the key goes to
+  // the dialog, which presses OK, instead of breaking the line.
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_PREFIXES, "cg_ r_");
+  press_key_on(GetDlgItem(options, DLGID_OPT_PREFIXES), VK_RETURN);
+  GUI_CHECK(gone_within(options, gui::kWaitMs));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_");
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
 
@@ -455,17 +509,18 @@ GUI_TEST(about_closes_by_enter_and_close_box_not_escape) {
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   press_key(about, VK_ESCAPE);
+  GUI_CHECK(stays_open(about));
   gui::post_command(about, IDCANCEL);
-  GUI_CHECK(gui::wait_idle(about));
-  Sleep(300);
-  GUI_CHECK(IsWindow(about));
+  GUI_CHECK(stays_open(about));
+  gui::post_command(about, MAKEWPARAM(DLGID_ABOUT_CLOSE, BN_SETFOCUS));
+  GUI_CHECK(stays_open(about));
   press_key(about, VK_RETURN);
-  GUI_CHECK(gui::wait_window_gone(about));
+  GUI_CHECK(gone_within(about, gui::kWaitMs));
 
   about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   gui::post_syscommand(about, SC_CLOSE);
-  GUI_CHECK(gui::wait_window_gone(about));
+  GUI_CHECK(gone_within(about, gui::kWaitMs));
   // The program goes on normally afterwards.
   GUI_CHECK(IsWindowEnabled(program.main()));
 }

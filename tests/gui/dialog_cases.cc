@@ -178,6 +178,112 @@ std::string options_head(const std::string& intro, int seta, int no_sort,
 
 const char kOptionsTail[] = " \r\n \r\n// End Of File \r\n \r\n";
 
+// One control of a dialog template, as the running dialog shows it.
+struct TemplateControl {
+  int id;                   // -1: no id (the system keeps 0xFFFF)
+  const char* class_name;
+  const char* text;         // nullptr: not checked
+  int x, y, width, height;  // dialog units
+  LONG style;               // must be set besides WS_CHILD | WS_VISIBLE
+  LONG not_style;           // must be clear
+};
+
+// Compares the dialog's children, in order, with its template. The scale of
+// dialog units comes from the client area (MapDialogRect does not work on
+// another process's dialog); one unit of slack absorbs the rounding.
+void check_template(HWND dialog, int width_units, int height_units,
+                    const TemplateControl* controls, std::size_t count) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  GUI_CHECK(client.right > 0 && client.bottom > 0);
+  const double unit_x = client.right / static_cast<double>(width_units);
+  const double unit_y = client.bottom / static_cast<double>(height_units);
+  auto units = [](LONG pixels, double unit) {
+    return static_cast<long long>(pixels / unit + 0.5);
+  };
+  auto close_to = [](long long actual, int expected) {
+    return actual >= expected - 1 && actual <= expected + 1;
+  };
+  HWND child = GetWindow(dialog, GW_CHILD);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TemplateControl& spec = controls[i];
+    GUI_REQUIRE(child != nullptr);
+    gui::note("control " + std::to_string(i + 1) + ", id " +
+              std::to_string(spec.id));
+    GUI_CHECK_EQ(static_cast<short>(GetDlgCtrlID(child)), spec.id);
+    char class_name[64] = "";
+    GetClassNameA(child, class_name, sizeof class_name);
+    GUI_CHECK_EQ(std::string(class_name), spec.class_name);
+    if (spec.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), spec.text);
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    const LONG must = WS_CHILD | WS_VISIBLE | spec.style;
+    if (std::string(class_name) == "Edit") {
+      GUI_CHECK_EQ(style & must, must);
+      // A bordered edit may get a sunken edge in place of its border.
+      GUI_CHECK((style & WS_BORDER) != 0 ||
+                (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    } else {
+      // Buttons and statics: the kind is a value in the low bits.
+      GUI_CHECK_EQ(style & 0x0F, spec.style & 0x0F);
+      GUI_CHECK_EQ(style & must & ~0x0FL, must & ~0x0FL);
+    }
+    GUI_CHECK_EQ(style & spec.not_style, 0);
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    GUI_CHECK(close_to(units(r.left, unit_x), spec.x));
+    GUI_CHECK(close_to(units(r.top, unit_y), spec.y));
+    GUI_CHECK(close_to(units(r.right - r.left, unit_x), spec.width));
+    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), spec.height));
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  GUI_CHECK(child == nullptr);
+}
+
+const LONG kNumberField = ES_AUTOHSCROLL | WS_TABSTOP;
+const TemplateControl kOptionsTemplate[] = {
+    {DLGID_OPT_OK, "Button", "&OK", 7, 145, 50, 14,
+     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 145, 50, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 145, 50, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {-1, "Button", "Blank Spaces", 7, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
+    {-1, "Static", "Sets:", 13, 50, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_SETS, "Edit", nullptr, 45, 48, 37, 12, kNumberField,
+     ES_NUMBER | ES_MULTILINE},
+    {-1, "Static", "Binds:", 13, 64, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_BINDS, "Edit", nullptr, 45, 63, 37, 12, kNumberField,
+     ES_NUMBER | ES_MULTILINE},
+    {-1, "Static", "Aliases:", 13, 77, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 77, 37, 12, kNumberField,
+     ES_NUMBER | ES_MULTILINE},
+    {-1, "Static", "Intro Message:", 7, 7, 62, 10, SS_LEFT | WS_GROUP,
+     WS_TABSTOP},
+    {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
+     ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
+    {-1, "Button", "Miscellaneous", 95, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
+    {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 48, 73, 11,
+     BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {DLGID_OPT_NO_SORT, "Button", "Do not sort", 100, 63, 73, 11,
+     BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {DLGID_OPT_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 77, 73, 11,
+     BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {-1, "Static", "Set Prefixes (separated by space):", 7, 100, 126, 10,
+     SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 112, 172, 26,
+     ES_MULTILINE | ES_LOWERCASE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+     ES_WANTRETURN | ES_AUTOHSCROLL},
+};
+
+const TemplateControl kAboutTemplate[] = {
+    {DLGID_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
+     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {DLGID_ABOUT_TEXT, "Edit", nullptr, 7, 7, 217, 93,
+     ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
+     ES_AUTOHSCROLL | WS_HSCROLL},
+};
+
 }  // namespace
 
 GUI_TEST(options_shows_defaults) {
@@ -200,6 +306,42 @@ GUI_TEST(options_shows_defaults) {
   GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
   GUI_CHECK(IsWindowEnabled(program.main()));
+}
+
+GUI_TEST(options_matches_its_template) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::window_text(options), "Options");
+  const LONG style = GetWindowLongA(options, GWL_STYLE);
+  const LONG required = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
+                        DS_CENTER | DS_SETFOREGROUND | DS_3DLOOK | DS_SETFONT;
+  GUI_CHECK_EQ(style & required, required);
+  GUI_CHECK_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+  GUI_CHECK(GetWindow(options, GW_OWNER) == program.main());
+  check_template(options, 186, 166, kOptionsTemplate,
+                 sizeof kOptionsTemplate / sizeof kOptionsTemplate[0]);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
+GUI_TEST(about_matches_its_template) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  GUI_CHECK_EQ(gui::window_text(about), "About");
+  const LONG style = GetWindowLongA(about, GWL_STYLE);
+  const LONG required =
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+  GUI_CHECK_EQ(style & required, required);
+  GUI_CHECK_EQ(style & (DS_CENTER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  GUI_CHECK(GetWindow(about, GW_OWNER) == program.main());
+  check_template(about, 231, 127, kAboutTemplate,
+                 sizeof kAboutTemplate / sizeof kAboutTemplate[0]);
+  GUI_CHECK((GetWindowLongA(GetDlgItem(about, DLGID_ABOUT_TEXT), GWL_EXSTYLE) &
+             WS_EX_DLGMODALFRAME) != 0);
+  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
 }
 
 GUI_TEST(options_shows_file_values) {

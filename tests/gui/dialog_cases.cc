@@ -490,6 +490,27 @@ GUI_TEST(options_reapplied_leading_blank_adds_no_empty_prefix) {
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
 
+GUI_TEST(options_long_texts_are_cut_at_4677_bytes) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_text(options, DLGID_OPT_INTRO, std::string(5000, 'i'));
+  // 4674 bytes, a blank at byte 4674, then six more: the read keeps bytes
+  // 0 to 4676, so the second piece keeps its first two bytes.
+  gui::set_item_text(options, DLGID_OPT_PREFIXES,
+                     std::string(4674, 'x') + " abcdef");
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO),
+               std::string(4677, 'i'));
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES),
+               std::string(4674, 'x') + " ab");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+}
+
 GUI_TEST(options_typed_capitals_become_lower_case) {
   Program program;
   GUI_REQUIRE(program.start());

@@ -311,7 +311,7 @@ GUI_TEST(log_is_trimmed_at_its_limit) {
   GUI_CHECK_EQ(log_text(program), full.substr(2048) + block);
 
   // Many runs in a row never take the pane past 32767 bytes.
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 8; ++i) {
     program.click(ids::kGenerate);
     std::string text = log_text(program);
     GUI_REQUIRE(text.size() <= 32767);

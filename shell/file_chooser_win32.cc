@@ -22,11 +22,12 @@ constexpr DWORD kSaveFlags =
 static_assert(kOpenFlags == 0x81004, "Open chooser flags");
 static_assert(kSaveFlags == 0x80806, "Save chooser flags");
 
-// The record without the later extension fields (pvReserved, dwReserved,
-// FlagsEx), i.e. OPENFILENAME_SIZE_VERSION_400A: 76 bytes on 32-bit Windows.
-constexpr DWORD kRecordSize = offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR);
+// The record is passed without its later extension fields (pvReserved,
+// dwReserved, FlagsEx): OPENFILENAME_SIZE_VERSION_400A, 76 bytes on 32-bit
+// Windows.
 #if !defined(_WIN64)
-static_assert(kRecordSize == 76, "OPENFILENAME without extensions");
+static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == 76,
+              "OPENFILENAME without extensions");
 #endif
 }  // namespace
 
@@ -34,7 +35,7 @@ void browse_for_file(HWND owner, bool for_save) {
   g_chooser_file[0] = '\0';
   OPENFILENAMEA record;
   ZeroMemory(&record, sizeof record);
-  record.lStructSize = kRecordSize;
+  record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
   record.hwndOwner = owner;
   record.lpstrFilter = kFilters;
   record.nFilterIndex = 0;

@@ -16,7 +16,7 @@ const char kBuiltInPrefixText[] =
     "cg_ cl_ m_ com_ r_ net_ vid_ s_ sv_ g_ bot_ in_ scr_ joy_con_ cm_ ui_ "
     "vm_ gl_";
 
-// The About text, written out from the fragment table: the program's own
+// The About text, written out fragment by fragment: the program's own
 // wording stands in fragments 3, 4 and 26.
 const std::string kAboutText =
     std::string("Ordwell\r\n") + std::string(72, '-') + "\r\n\r\n" +
@@ -206,17 +206,17 @@ void check_template(HWND dialog, int width_units, int height_units,
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (std::size_t i = 0; i < count; ++i) {
-    const TemplateControl& spec = controls[i];
+    const TemplateControl& want = controls[i];
     GUI_REQUIRE(child != nullptr);
     gui::note("control " + std::to_string(i + 1) + ", id " +
-              std::to_string(spec.id));
-    GUI_CHECK_EQ(static_cast<short>(GetDlgCtrlID(child)), spec.id);
+              std::to_string(want.id));
+    GUI_CHECK_EQ(static_cast<short>(GetDlgCtrlID(child)), want.id);
     char class_name[64] = "";
     GetClassNameA(child, class_name, sizeof class_name);
-    GUI_CHECK_EQ(std::string(class_name), spec.class_name);
-    if (spec.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), spec.text);
+    GUI_CHECK_EQ(std::string(class_name), want.class_name);
+    if (want.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), want.text);
     const LONG style = GetWindowLongA(child, GWL_STYLE);
-    const LONG must = WS_CHILD | WS_VISIBLE | spec.style;
+    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
     if (std::string(class_name) == "Edit") {
       GUI_CHECK_EQ(style & must, must);
       // A bordered edit may get a sunken edge in place of its border.
@@ -224,17 +224,17 @@ void check_template(HWND dialog, int width_units, int height_units,
                 (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
     } else {
       // Buttons and statics: the kind is a value in the low bits.
-      GUI_CHECK_EQ(style & 0x0F, spec.style & 0x0F);
+      GUI_CHECK_EQ(style & 0x0F, want.style & 0x0F);
       GUI_CHECK_EQ(style & must & ~0x0FL, must & ~0x0FL);
     }
-    GUI_CHECK_EQ(style & spec.not_style, 0);
+    GUI_CHECK_EQ(style & want.not_style, 0);
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    GUI_CHECK(close_to(units(r.left, unit_x), spec.x));
-    GUI_CHECK(close_to(units(r.top, unit_y), spec.y));
-    GUI_CHECK(close_to(units(r.right - r.left, unit_x), spec.width));
-    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), spec.height));
+    GUI_CHECK(close_to(units(r.left, unit_x), want.x));
+    GUI_CHECK(close_to(units(r.top, unit_y), want.y));
+    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
+    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
     child = GetWindow(child, GW_HWNDNEXT);
   }
   GUI_CHECK(child == nullptr);

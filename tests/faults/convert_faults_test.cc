@@ -146,7 +146,7 @@ TEST_F(ConvertFaultTest, SameFileUnderOtherNames) {
   ASSERT_EQ(link(path("in.cfg").c_str(), path("hard.cfg").c_str()), 0);
   ASSERT_EQ(symlink("in.cfg", path("soft.cfg").c_str()), 0);
   const std::string outputs[] = {path("hard.cfg"), path("soft.cfg"), path("sub/../in.cfg"),
-                                 dir() + "//in.cfg"};
+                                 dir() + "/./in.cfg", dir() + "//in.cfg"};
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
     log_.messages.clear();

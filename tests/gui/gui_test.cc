@@ -207,6 +207,41 @@ void post_command(HWND dialog, WPARAM command) { PostMessageA(dialog, WM_COMMAND
 
 void post_syscommand(HWND window, WPARAM code) { PostMessageA(window, WM_SYSCOMMAND, code, 0); }
 
+bool grab_screen(const RECT& area, std::string* rgb) {
+  // A Linux program started from a Windows one runs natively under Wine;
+  // it sees Unix paths, so the result goes to a file under /tmp.
+  char name[64];
+  std::snprintf(name, sizeof name, "/tmp/ordwell-gui-grab-%lu.rgb",
+                static_cast<unsigned long>(GetCurrentProcessId()));
+  const long width = area.right - area.left;
+  const long height = area.bottom - area.top;
+  std::string windows_name = std::string("Z:") + name;
+  for (char& c : windows_name) {
+    if (c == '/') c = '\\';
+  }
+  DeleteFileA(windows_name.c_str());
+  char line[256];
+  std::snprintf(line, sizeof line, "/usr/bin/import -window root -crop %ldx%ld+%ld+%ld -depth 8 rgb:%s",
+                width, height, area.left, area.top, name);
+  STARTUPINFOA startup;
+  ZeroMemory(&startup, sizeof startup);
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info;
+  ZeroMemory(&info, sizeof info);
+  if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    note("could not start import: error " + std::to_string(GetLastError()));
+    return false;
+  }
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  // The handle of a Linux process does not tell when it has ended: wait for
+  // the whole picture to be in the file instead.
+  const std::size_t expected = static_cast<std::size_t>(width * height * 3);
+  bool ok = wait_until([&] { return read_file(windows_name, rgb) && rgb->size() == expected; });
+  DeleteFileA(windows_name.c_str());
+  return ok;
+}
+
 std::string describe_children(HWND window) {
   std::string out;
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
@@ -333,6 +368,9 @@ bool Program::start_raw(const std::string& command_line) {
   STARTUPINFOA startup;
   ZeroMemory(&startup, sizeof startup);
   startup.cb = sizeof startup;
+  std::vector<char> desktop_name(desktop.begin(), desktop.end());
+  desktop_name.push_back('\0');
+  if (!desktop.empty()) startup.lpDesktop = desktop_name.data();
   PROCESS_INFORMATION info;
   ZeroMemory(&info, sizeof info);
   std::vector<char> line(command_line.begin(), command_line.end());

@@ -99,6 +99,11 @@ void post_click_item(HWND dialog, int id);
 void post_command(HWND dialog, WPARAM command);
 // Posts WM_SYSCOMMAND with this code (e.g. SC_CLOSE for the close box).
 void post_syscommand(HWND window, WPARAM code);
+// Reads the pixels of a screen area (screen coordinates) as they are shown,
+// row by row, 3 bytes (red, green, blue) per pixel. Under Wine neither
+// WM_GETICON nor the screen DC tells what another process shows, so this
+// runs the X screen grabber (ImageMagick's import) on the display.
+bool grab_screen(const RECT& area, std::string* rgb);
 // Lists the child windows as "id class 'text'" lines, for diagnostics.
 std::string describe_children(HWND window);
 
@@ -136,6 +141,9 @@ class Program {
   bool start(const std::string& arguments = "");
   // Starts with exactly this command line.
   bool start_raw(const std::string& command_line);
+  // Before start: run the program on this desktop (STARTUPINFO.lpDesktop).
+  // The caller switches its own thread there (SetThreadDesktop) to see it.
+  std::string desktop;
 
   HWND main() const { return main_; }
   DWORD pid() const { return pid_; }

@@ -533,3 +533,88 @@ GUI_TEST(window_matches_its_template) {
   GUI_CHECK(child == nullptr);
   GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
 }
+
+namespace {
+// Under Xvfb without a window manager no caption is drawn at all, so the
+// icon case runs the program in a Wine virtual desktop, where Wine draws the
+// window frames itself.
+constexpr char kFramedDesktop[] = "ordwell-framed";
+
+bool set_up_framed_desktop() {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  const char size[] = "800x600";
+  LONG set = RegSetValueExA(key, kFramedDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>(size),
+                            sizeof size);
+  RegCloseKey(key);
+  return set == ERROR_SUCCESS;
+}
+
+// Whether the program icon is on the screen: its top line is red, and
+// nothing else that the program shows is.
+bool screen_shows_icon(HWND window) {
+  // Paint the frame afresh on the program's own thread first.
+  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  gui::wait_idle(window);
+  Sleep(300);
+  RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  std::string rgb;
+  if (!gui::grab_screen(screen, &rgb)) {
+    gui::note("could not grab the screen");
+    return false;
+  }
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+    unsigned char r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
+    if (r > 150 && g < 110 && b < 110) return true;
+  }
+  return false;
+}
+
+// Runs the thread on another desktop while it lives.
+class ThreadOnDesktop {
+ public:
+  explicit ThreadOnDesktop(const char* name)
+      : previous_(GetThreadDesktop(GetCurrentThreadId())),
+        desktop_(CreateDesktopA(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr)) {
+    switched_ = desktop_ != nullptr && SetThreadDesktop(desktop_);
+  }
+  ~ThreadOnDesktop() {
+    if (switched_) SetThreadDesktop(previous_);
+    if (desktop_ != nullptr) CloseDesktop(desktop_);
+  }
+  bool ok() const { return switched_; }
+
+ private:
+  HDESK previous_;
+  HDESK desktop_;
+  bool switched_ = false;
+};
+}  // namespace
+
+GUI_TEST(icon_stays_after_about_and_options) {
+  GUI_REQUIRE(set_up_framed_desktop());
+  ThreadOnDesktop on_desktop(kFramedDesktop);
+  GUI_REQUIRE(on_desktop.ok());
+  Program program;
+  program.desktop = kFramedDesktop;
+  GUI_REQUIRE(program.start());
+  GUI_CHECK(screen_shows_icon(program.main()));
+  // Both dialogs take the icon off the shared dialog class; the main window
+  // keeps its own.
+  const struct {
+    int button;
+    const char* caption;
+    int close_id;
+  } dialogs[] = {{ids::kAbout, "About", 1007}, {ids::kOptions, "Options", 1009}};
+  for (const auto& dialog : dialogs) {
+    program.post_click(dialog.button);
+    HWND window = program.wait_window(dialog.caption);
+    GUI_REQUIRE(window != nullptr);
+    gui::post_click_item(window, dialog.close_id);
+    GUI_REQUIRE(gui::wait_window_gone(window));
+    GUI_CHECK(screen_shows_icon(program.main()));
+  }
+}

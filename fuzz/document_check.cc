@@ -132,7 +132,8 @@ class Walker {
 
 class Checker {
  public:
-  explicit Checker(const std::vector<std::string>& lines) : walk_(lines) {}
+  Checker(const std::vector<std::string>& lines, bool prefixes_changed)
+      : walk_(lines), prefixes_changed_(prefixes_changed) {}
 
   DocumentFacts run() {
     const ordwell::Settings& s = ordwell::settings();
@@ -246,7 +247,8 @@ class Checker {
       }
       if (std::any_of(entry.flag.begin(), entry.flag.end(), scanner_blank)) facts_.reads_back_unchanged = false;
       FUZZ_CHECK(names.insert(entry.name).second, "variable twice in a group: " + printable(line));
-      FUZZ_CHECK(group_of(entry.name) == group, "variable " + printable(entry.name) + " written under " + title);
+      FUZZ_CHECK(prefixes_changed_ || group_of(entry.name) == group,
+                 "variable " + printable(entry.name) + " written under " + title);
     }
     FUZZ_CHECK(count == list.size(), "variable line count of " + title);
     walk_.expect("");
@@ -286,17 +288,18 @@ class Checker {
   }
 
   Walker walk_;
+  bool prefixes_changed_;
   DocumentFacts facts_;
 };
 
 }  // namespace
 
-DocumentFacts check_document(const std::string& doc) {
+DocumentFacts check_document(const std::string& doc, bool prefixes_changed) {
   static const std::string kTail = " \r\n \r\n// End Of File \r\n \r\n";
   FUZZ_CHECK(doc.size() >= kTail.size() && doc.compare(doc.size() - kTail.size(), kTail.size(), kTail) == 0,
              "the output does not end with the end marker and one blank line");
   std::vector<std::string> lines = split_lines(doc);
-  return Checker(lines).run();
+  return Checker(lines, prefixes_changed).run();
 }
 
 }  // namespace fuzz

@@ -16,7 +16,9 @@ struct DocumentFacts {
 };
 
 // Uses the current Settings and the engine's seen flags, so call it right
-// after the conversion that wrote doc.
-DocumentFacts check_document(const std::string& doc);
+// after the conversion that wrote doc. When the prefix list changed since
+// an earlier conversion, groups hold entries that the old list placed
+// there, so a variable's group is not checked against its name.
+DocumentFacts check_document(const std::string& doc, bool prefixes_changed = false);
 
 }  // namespace fuzz

@@ -153,18 +153,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string first_doc = fuzz::read_file(first);
   fuzz::DocumentFacts facts = fuzz::check_document(first_doc);
 
+  // Now and then the prefix list changes between the two runs, as the
+  // Options dialog may do: groups stay tied to positions.
+  const bool change_prefixes = (fuzz::hash_bytes(data, size) >> 20) % 5 == 0;
+  if (change_prefixes) {
+    static const char* const kNewList[] = {"r_", "cg_", "s", "bind"};
+    ordwell::clear_prefixes();
+    model_prefixes.clear();
+    for (const char* p : kNewList) {
+      char copy[8];
+      std::strcpy(copy, p);
+      ordwell::add_prefix(copy);
+      model_prefixes.emplace_back(p);
+    }
+  }
+
   convert(first, second);
   fuzz::model_collect(first_doc, model_prefixes, model);
   fuzz::model_sort_for_output(model, no_sort);
   expect_state(model, model_prefixes);
   std::string second_doc = fuzz::read_file(second);
-  fuzz::check_document(second_doc);
+  fuzz::check_document(second_doc, change_prefixes);
 
   std::vector<std::string> files = fuzz::list_dir(dir);
   FUZZ_CHECK((files == std::vector<std::string>{"first.cfg", "in.cfg", "second.cfg"}),
              "files left in the output directory");
 
-  if (facts.reads_back_unchanged) {
+  if (facts.reads_back_unchanged && !change_prefixes) {
     if (ordwell::settings().no_sort) {
       FUZZ_CHECK(second_doc == first_doc, "second output differs:\n" + printable(first_doc, 2000) +
                                               "\n---\n" + printable(second_doc, 2000));

@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   convert(input, first);
   fuzz::model_collect(std::string(reinterpret_cast<const char*>(data), size), model_prefixes, model);
-  fuzz::model_sort_for_output(model, no_sort);
+  fuzz::model_sort_for_output(model, model_prefixes.size(), no_sort);
   expect_state(model, model_prefixes);
   std::string first_doc = fuzz::read_file(first);
   fuzz::DocumentFacts facts = fuzz::check_document(first_doc);
@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   convert(first, second);
   fuzz::model_collect(first_doc, model_prefixes, model);
-  fuzz::model_sort_for_output(model, no_sort);
+  fuzz::model_sort_for_output(model, model_prefixes.size(), no_sort);
   expect_state(model, model_prefixes);
   std::string second_doc = fuzz::read_file(second);
   fuzz::check_document(second_doc, change_prefixes);

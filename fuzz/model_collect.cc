@@ -122,11 +122,11 @@ void model_collect(const std::string& input, std::vector<std::string>& prefixes,
   }
 }
 
-void model_sort_for_output(ModelState& state, bool no_sort) {
+void model_sort_for_output(ModelState& state, std::size_t prefix_count, bool no_sort) {
   if (no_sort) return;
   model_sort(state.alias);
   for (Pairs& p : state.binds) model_sort(p);
-  for (Pairs& p : state.groups) model_sort(p);
+  for (std::size_t i = 0; i < prefix_count && i < state.groups.size(); ++i) model_sort(state.groups[i]);
   model_sort(state.others);
 }
 

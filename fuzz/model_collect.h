@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ int model_classify(std::string& key);
 // it (and state.prefixes_filled set).
 void model_collect(const std::string& input, std::vector<std::string>& prefixes, ModelState& state);
 
-// What writing does to the collections: every list but exec sorted (unless
-// no_sort).
-void model_sort_for_output(ModelState& state, bool no_sort);
+// What writing does to the collections: every list that is written is
+// sorted (unless no_sort), exec excepted. Prefix groups at positions at or
+// beyond the current list's count are not written, so not sorted either.
+void model_sort_for_output(ModelState& state, std::size_t prefix_count, bool no_sort);
 
 }  // namespace fuzz

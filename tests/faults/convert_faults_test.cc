@@ -58,10 +58,22 @@ void directory_output(const std::string& dir) {
   ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
   write_file(dir + "/sub/keep.txt", "inside");
 }
+void read_only_behind_link(const std::string& dir) {
+  read_only_output(dir);
+  ASSERT_EQ(symlink("old.cfg", (dir + "/link.cfg").c_str()), 0);
+}
 void nothing(const std::string&) {}
+
+bool holds(const Names& names, const std::string& name) {
+  for (const std::string& n : names) {
+    if (n == name) return true;
+  }
+  return false;
+}
 
 const CannotCreateCase kCannotCreate[] = {
     {"ReadOnlyOutputFile", read_only_output, "old.cfg", {"in.cfg", "old.cfg"}},
+    {"ReadOnlyFileBehindALink", read_only_behind_link, "link.cfg", {"in.cfg", "link.cfg", "old.cfg"}},
     {"OutputIsADirectory", directory_output, "sub", {"in.cfg", "sub"}},
     {"OutputIsADirectoryWithSlash", directory_output, "sub/", {"in.cfg", "sub"}},
     {"OutputUnderAPlainFile", nothing, "in.cfg/out.cfg", {"in.cfg"}},
@@ -78,11 +90,11 @@ TEST_P(CannotCreateTest, ReportsAndKeepsEveryFile) {
   EXPECT_EQ(log_.messages, kCannotWrite);
   EXPECT_EQ(entries(), c.files_after);
   EXPECT_EQ(read_file(path("in.cfg")), kInput);
-  if (c.prepare == read_only_output) {
+  if (holds(c.files_after, "old.cfg")) {
     EXPECT_EQ(read_file(path("old.cfg")), "previous output");
     EXPECT_EQ(mode_of(path("old.cfg")), 0444u);
   }
-  if (c.prepare == directory_output) {
+  if (holds(c.files_after, "sub")) {
     EXPECT_EQ(entries("sub"), Names{"keep.txt"});
   }
 }

@@ -71,6 +71,10 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 wine wineboot -i >/dev/null 2>&1
 wineserver -w
+# Wine's own TrueType fonts (Marlett draws the caption buttons) are not
+# always found where the package puts them; give them to the prefix.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 mkdir -p "$WINEPREFIX/drive_c/Ordwell" "$WINEPREFIX/drive_c/Games/Quake3/baseq3"
 cp "$exe" "$WINEPREFIX/drive_c/Ordwell/ordwell.exe"
 cp "$sample" "$WINEPREFIX/drive_c/Games/Quake3/baseq3/q3config.cfg"

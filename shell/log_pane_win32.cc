@@ -19,8 +19,7 @@ void LogPane::append(const char* text) {
   HWND window = app_main_window();
   if (window == nullptr) return;
   UINT length = GetDlgItemTextA(window, DLGID_MAIN_LOG, g_pane_text, kLogCapacity);
-  std::size_t new_length = append_to_log_text(g_pane_text, length, text);
-  (void)new_length;
+  append_to_log_text(g_pane_text, length, text);
   SetDlgItemTextA(window, DLGID_MAIN_LOG, g_pane_text);
   SendDlgItemMessageA(window, DLGID_MAIN_LOG, EM_LINESCROLL, 0, kScrollToEnd);
 }

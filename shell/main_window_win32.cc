@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstring>
-
 #include "common/limits.h"
 #include "common/progress_log.h"
 #include "engine/convert.h"
@@ -108,7 +106,7 @@ bool on_command(HWND window, WPARAM command) {
   }
 }
 
-INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM) {
   set_app_main_window(window);
   switch (message) {
     case WM_INITDIALOG:
@@ -129,7 +127,6 @@ INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
       save_options();
       return FALSE;
     default:
-      (void)lparam;
       return FALSE;
   }
 }

@@ -30,7 +30,10 @@ void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void run_conversions(benchmark::State& state, const std::string& input) {
+// replace_output: each run writes over the previous run's output (as a
+// repeated Generate does); otherwise the output is removed first (a first
+// conversion), which spares ext4's write-back of the new file at the rename.
+void run_conversions(benchmark::State& state, const std::string& input, bool replace_output = true) {
   const std::string output = scratch_path("out.cfg");
   std::vector<char> buffer(output.begin(), output.end());
   buffer.resize(output.size() + ordwell::kOutputPathSize, '\0');
@@ -40,6 +43,7 @@ void run_conversions(benchmark::State& state, const std::string& input) {
   for (auto _ : state) {
     state.PauseTiming();
     ordwell::reset_engine_state();
+    if (!replace_output) std::remove(output.c_str());
     state.ResumeTiming();
     if (!ordwell::convert_config(input.c_str(), buffer.data(), buffer.size())) {
       state.SkipWithError("conversion failed");
@@ -61,21 +65,23 @@ void BM_ConvertSample(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertSample)->Unit(benchmark::kMicrosecond);
 
-// range(0): lines; range(1): distinct keys.
+// range(0): lines; range(1): distinct keys; range(2): 1 to write over an
+// existing output, 0 for a new one.
 void BM_ConvertGenerated(benchmark::State& state) {
   const std::size_t lines = static_cast<std::size_t>(state.range(0));
   const std::size_t distinct = static_cast<std::size_t>(state.range(1));
   const std::string input = scratch_path("in.cfg");
   write_file(input, ordwell_bench::generate_config(lines, distinct, ConfigShape::kMixed));
-  run_conversions(state, input);
+  run_conversions(state, input, state.range(2) != 0);
   std::remove(input.c_str());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines));
 }
 BENCHMARK(BM_ConvertGenerated)
-    ->Args({1000, 1000})
-    ->Args({10000, 1000})
-    ->Args({10000, 10000})
-    ->Args({100000, 1000})
+    ->Args({1000, 1000, 1})
+    ->Args({1000, 1000, 0})
+    ->Args({10000, 1000, 1})
+    ->Args({10000, 10000, 1})
+    ->Args({100000, 1000, 1})
     ->Unit(benchmark::kMillisecond);
 
 // 20,000 distinct keys in one variable group: the quadratic sort dominates.

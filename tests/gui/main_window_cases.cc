@@ -451,7 +451,7 @@ GUI_TEST(enter_presses_generate) {
 }
 
 namespace {
-struct ControlSpec {
+struct ExpectedControl {
   int id;
   const char* class_name;
   const char* text;         // nullptr: not checked
@@ -462,7 +462,7 @@ struct ControlSpec {
 
 // The window's template, in template order; -1 stands for "no id", which
 // the system keeps as 0xFFFF.
-const ControlSpec kControls[] = {
+const ExpectedControl kControls[] = {
     {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
     {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
     {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
@@ -500,19 +500,19 @@ GUI_TEST(window_matches_its_template) {
   auto close_to = [](int actual, int expected) { return actual >= expected - 1 && actual <= expected + 1; };
 
   HWND child = GetWindow(main, GW_CHILD);
-  for (const ControlSpec& spec : kControls) {
+  for (const ExpectedControl& want : kControls) {
     GUI_REQUIRE(child != nullptr);
-    gui::note("control " + std::to_string(spec.id));
-    GUI_CHECK_EQ(static_cast<long long>(static_cast<short>(GetDlgCtrlID(child))), spec.id);
+    gui::note("control " + std::to_string(want.id));
+    GUI_CHECK_EQ(static_cast<long long>(static_cast<short>(GetDlgCtrlID(child))), want.id);
     char class_name[64] = "";
     GetClassNameA(child, class_name, sizeof class_name);
-    GUI_CHECK_EQ(std::string(class_name), spec.class_name);
-    if (spec.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), spec.text);
+    GUI_CHECK_EQ(std::string(class_name), want.class_name);
+    if (want.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), want.text);
     const LONG child_style = GetWindowLongA(child, GWL_STYLE);
-    const LONG must = WS_CHILD | WS_VISIBLE | spec.style;
-    if (spec.class_name == std::string("Button") || spec.class_name == std::string("Static")) {
+    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
+    if (want.class_name == std::string("Button") || want.class_name == std::string("Static")) {
       // The kind is a value in the low bits, not a set of flags.
-      GUI_CHECK_EQ(child_style & 0x0F, spec.style & 0x0F);
+      GUI_CHECK_EQ(child_style & 0x0F, want.style & 0x0F);
       GUI_CHECK_EQ(child_style & must & ~0x0FL, must & ~0x0FL);
     } else {
       GUI_CHECK_EQ(child_style & must, must);
@@ -520,14 +520,14 @@ GUI_TEST(window_matches_its_template) {
       GUI_CHECK((child_style & WS_BORDER) != 0 ||
                 (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
     }
-    GUI_CHECK_EQ(child_style & spec.not_style, 0);
+    GUI_CHECK_EQ(child_style & want.not_style, 0);
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
-    GUI_CHECK(close_to(units(r.left, unit_x), spec.x));
-    GUI_CHECK(close_to(units(r.top, unit_y), spec.y));
-    GUI_CHECK(close_to(units(r.right - r.left, unit_x), spec.width));
-    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), spec.height));
+    GUI_CHECK(close_to(units(r.left, unit_x), want.x));
+    GUI_CHECK(close_to(units(r.top, unit_y), want.y));
+    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
+    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
     child = GetWindow(child, GW_HWNDNEXT);
   }
   GUI_CHECK(child == nullptr);

@@ -2,6 +2,7 @@
 // lines, insertion into an EntryList, and the exchange sort.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "engine/entry_list.h"
 
+#include <cstring>
+#include <functional>
 #include <utility>
 
 #include "engine/scanner.h"
@@ -18,15 +20,17 @@ inline const unsigned char* skip_marker(const char* text) {
 // bytes, x and y their first numbers.
 inline int32_t compare_stepped(const unsigned char* a, const unsigned char* b, int32_t x,
                                int32_t y) {
+  // Numbers decide only when they differ, are both non-zero and at least one
+  // has two digits; the difference wraps like the 32-bit original. (Tested
+  // before the sign step below: that step passes no digit, so it cannot
+  // change the numbers.)
+  if (x != y && x != 0 && y != 0 && (x > 9 || y > 9)) {
+    return static_cast<int32_t>(static_cast<uint32_t>(x) - static_cast<uint32_t>(y));
+  }
   // A "+" facing a "-" cancels out, so +zoom and -zoom compare equal.
   if ((a[0] == '+' && b[0] == '-') || (a[0] == '-' && b[0] == '+')) {
     ++a;
     ++b;
-  }
-  // Numbers decide only when they differ, are both non-zero and at least one
-  // has two digits; the difference wraps like the 32-bit original.
-  if (x != y && x != 0 && y != 0 && (x > 9 || y > 9)) {
-    return static_cast<int32_t>(static_cast<uint32_t>(x) - static_cast<uint32_t>(y));
   }
   while (*a != 0 && *b != 0 && *a == *b) {
     ++a;
@@ -35,6 +39,8 @@ inline int32_t compare_stepped(const unsigned char* a, const unsigned char* b, i
   return static_cast<int32_t>(static_cast<signed char>(*a)) -
          static_cast<int32_t>(static_cast<signed char>(*b));
 }
+
+inline std::size_t hash_key(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 }  // namespace
 
@@ -49,20 +55,47 @@ int32_t EntryList::compare_slots(const Slot& a, const Slot& b) {
                          reinterpret_cast<const unsigned char*>(b.stepped), a.number, b.number);
 }
 
+EntryList::Entry* EntryList::find(std::string_view key, std::size_t hash) const {
+  if (buckets_.empty()) return nullptr;
+  const std::size_t mask = buckets_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const uint32_t number = buckets_[i];
+    if (number == 0) return nullptr;
+    const Entry& entry = entries_[number - 1];
+    if (entry.key.size() == key.size() && std::memcmp(entry.key.data(), key.data(), key.size()) == 0) {
+      return const_cast<Entry*>(&entry);
+    }
+  }
+}
+
+void EntryList::grow_index() {
+  std::vector<uint32_t> old = std::move(buckets_);
+  buckets_.assign(old.empty() ? 16 : old.size() * 2, 0);
+  const std::size_t mask = buckets_.size() - 1;
+  for (uint32_t number : old) {
+    if (number == 0) continue;
+    std::size_t i = hash_key(entries_[number - 1].key) & mask;
+    while (buckets_[i] != 0) i = (i + 1) & mask;
+    buckets_[i] = number;
+  }
+}
+
 void EntryList::add_or_replace(const char* key, const char* value) {
-  auto found = index_.find(std::string_view(key));
-  if (found != index_.end()) {
-    found->second->value = value;
+  const std::string_view wanted(key);
+  const std::size_t hash = hash_key(wanted);
+  if (Entry* found = find(wanted, hash)) {
+    found->value = value;  // the key keeps its place
     return;
   }
-  auto entry = std::make_unique<Entry>();
-  entry->key = key;
-  entry->value = value;
-  Entry* raw = entry.get();
-  storage_.push_back(std::move(entry));
-  slots_.push_back(Slot{reinterpret_cast<const char*>(skip_marker(raw->key.c_str())),
-                        first_number(raw->key.c_str()), raw});
-  index_.emplace(std::string_view(raw->key), raw);
+  if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
+  entries_.push_back(Entry{std::string(wanted), std::string(value)});
+  Entry* entry = &entries_.back();
+  const std::size_t mask = buckets_.size() - 1;
+  std::size_t i = hash & mask;
+  while (buckets_[i] != 0) i = (i + 1) & mask;
+  buckets_[i] = static_cast<uint32_t>(entries_.size());
+  slots_.push_back(Slot{reinterpret_cast<const char*>(skip_marker(entry->key.c_str())),
+                        first_number(entry->key.c_str()), entry});
 }
 
 void EntryList::for_each(EntryVisitor visitor, void* context) const {
@@ -88,9 +121,9 @@ void EntryList::sort_entries() {
 }
 
 void EntryList::clear() {
-  index_.clear();
+  buckets_.clear();
   slots_.clear();
-  storage_.clear();
+  entries_.clear();
 }
 
 }  // namespace ordwell

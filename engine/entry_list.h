@@ -7,10 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ordwell {
@@ -54,12 +53,17 @@ class EntryList {
     Entry* entry;
   };
   static int32_t compare_slots(const Slot& a, const Slot& b);
+  Entry* find(std::string_view key, std::size_t hash) const;
+  void grow_index();
 
   std::vector<Slot> slots_;
-  std::vector<std::unique_ptr<Entry>> storage_;
-  // key -> its entry, so a repeated key is found without walking the chain.
-  // Entries never move in memory, so the views into their keys stay valid.
-  std::unordered_map<std::string_view, Entry*> index_;
+  // Entries never move in memory (a deque only appends), so slots and the
+  // index can point at them.
+  std::deque<Entry> entries_;
+  // key -> entry, so a repeated key is found without walking the chain:
+  // open addressing over entry numbers + 1 (0 marks a free bucket), at most
+  // half full.
+  std::vector<uint32_t> buckets_;
 };
 
 }  // namespace ordwell

@@ -23,10 +23,6 @@ bool is_digit(char c, char low, char high) {
 }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool begins_with(const char* text, const char* word) {
-  return std::strncmp(text, word, std::strlen(word)) == 0;
-}
-
 bool is_f_key(const char* k, std::size_t length) {
   if (k[0] != 'f') return false;
   if (length == 2) return is_digit(k[1], '1', '9');

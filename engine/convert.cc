@@ -18,10 +18,6 @@ ConvertState g_convert_state;
 
 constexpr const char kAsteriskLine[] = "// *************************************";
 
-bool begins_with(const char* text, const char* word) {
-  return std::strncmp(text, word, std::strlen(word)) == 0;
-}
-
 void write_exec_configs(OutputFile& out) {
   ConvertState& state = g_convert_state;
   write_group_title("Exec Configs", out);
@@ -80,18 +76,6 @@ bool read_input(std::FILE* in) {
     dispatch_line(line);
   }
   return true;
-}
-
-// Finishes the temporary output and moves it over the target. False, with
-// the temporary file removed, when any write or the close failed.
-bool commit_output(TempFile& temp, OutputFile& out, const char* output_path) {
-  bool ok = !out.failed();
-  if (std::fflush(temp.file) != 0) ok = false;
-  if (std::fclose(temp.file) != 0) ok = false;
-  temp.file = nullptr;
-  if (ok) ok = replace_file(temp.path.c_str(), output_path);
-  if (!ok) remove_file(temp.path.c_str());
-  return ok;
 }
 
 }  // namespace
@@ -191,9 +175,7 @@ bool convert_config(const char* input_path, char* output_path, std::size_t outpu
   }
 
   log_append("Openning files...");
-  // POSIX opens a directory for reading; it is no config, and Windows
-  // refuses to open it, so say so the same way here.
-  std::FILE* in = is_directory(input_path) ? nullptr : std::fopen(input_path, "rb");
+  std::FILE* in = open_for_reading(input_path);
   if (in == nullptr) {
     log_append("Error: Can't open for read.\r\n");
     return false;
@@ -204,11 +186,8 @@ bool convert_config(const char* input_path, char* output_path, std::size_t outpu
     log_append("Error: Input and output are the same file.\r\n");
     return false;
   }
-  TempFile temp;
-  if (!is_directory(output_path) && !is_read_only_file(output_path)) {
-    temp = create_temp_beside(output_path);
-  }
-  if (temp.file == nullptr) {
+  ReplacingFile output;
+  if (!output.open(output_path)) {
     log_append("Error: Can't open for write.\r\n");
     std::fclose(in);
     return false;
@@ -218,21 +197,19 @@ bool convert_config(const char* input_path, char* output_path, std::size_t outpu
   log_append("Reading from config...");
   if (!read_input(in)) {
     std::fclose(in);
-    std::fclose(temp.file);
-    remove_file(temp.path.c_str());
+    output.discard();
     log_append("Error: Can't read input file.\r\n");
     return false;
   }
   log_append("Done.\r\n");
 
   log_append("Writing to config...");
-  OutputFile out(temp.file);
-  write_document(out);
+  write_document(output.out());
   log_append("Done.\r\n");
 
   log_append("Closing files...");
   std::fclose(in);
-  if (!commit_output(temp, out, output_path)) {
+  if (!output.commit()) {
     log_append("Error: Can't write to output file.\r\n");
     return false;
   }

@@ -10,9 +10,6 @@
 
 namespace ordwell {
 
-// The line end of every output line: a blank, CR, LF.
-constexpr const char kLineEnd[] = " \r\n";
-
 // Converts input_path into output_path, reporting every stage through
 // log_append. output_path is a writable buffer of output_size bytes; when it
 // holds an empty text the derived "a_" name is written into it (a buffer of

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_ops.h"
+
 namespace ordwell {
 namespace {
 // Bytes that may still be written before the injected fault; < 0: no fault.
@@ -44,6 +46,38 @@ void OutputFile::print(const char* format, ...) {
     write(large.data(), static_cast<std::size_t>(needed));
   }
   va_end(again);
+}
+
+bool ReplacingFile::open(const char* target) {
+  discard();
+  if (is_directory(target) || is_read_only_file(target)) return false;
+  TempFile temp = create_temp_beside(target);
+  if (temp.file == nullptr) return false;
+  target_ = target;
+  temp_path_ = temp.path;
+  out_ = OutputFile(temp.file);
+  return true;
+}
+
+bool ReplacingFile::commit() {
+  std::FILE* file = out_.file();
+  if (file == nullptr) return false;
+  bool ok = !out_.failed();
+  if (std::fflush(file) != 0) ok = false;
+  if (std::fclose(file) != 0) ok = false;
+  out_ = OutputFile(nullptr);
+  if (ok) ok = replace_file(temp_path_.c_str(), target_.c_str());
+  if (!ok) remove_file(temp_path_.c_str());
+  temp_path_.clear();
+  return ok;
+}
+
+void ReplacingFile::discard() {
+  if (out_.file() == nullptr) return;
+  std::fclose(out_.file());
+  out_ = OutputFile(nullptr);
+  remove_file(temp_path_.c_str());
+  temp_path_.clear();
 }
 
 }  // namespace ordwell

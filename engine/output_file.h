@@ -1,12 +1,17 @@
-// The open output file of a conversion. Every write goes through here so
-// that a failed write is noticed (and, in tests, so a failure can be
-// injected).
+// Files that Ordwell writes (the new config, cfg_options.txt). Every write
+// goes through OutputFile so that a failed write is noticed (and, in tests,
+// so a failure can be injected); ReplacingFile makes sure a failed write
+// never costs the user the file that was there before.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace ordwell {
+
+// The line end of every line Ordwell writes: a blank, CR, LF.
+constexpr const char kLineEnd[] = " \r\n";
 
 class OutputFile {
  public:
@@ -24,6 +29,31 @@ class OutputFile {
  private:
   std::FILE* file_;
   bool failed_ = false;
+};
+
+// A new version of a file, written beside it and moved over it only when
+// every write and the close succeeded.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  ~ReplacingFile() { discard(); }
+
+  // False when target is a directory or a read-only file, or no temporary
+  // file can be made beside it; nothing is touched then.
+  bool open(const char* target);
+  OutputFile& out() { return out_; }
+  // Finishes the file and moves it over the target. False, with the
+  // temporary file removed and the target as it was, when anything failed.
+  bool commit();
+  // Drops an unfinished file.
+  void discard();
+
+ private:
+  std::string target_;
+  std::string temp_path_;
+  OutputFile out_{nullptr};
 };
 
 // Test seam: make every write fail once this many more bytes have been

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/limits.h"
 
@@ -34,6 +35,11 @@ void lowercase_until(char* text, char stop);
 // 1 when some beginning of text matches pattern, where "*" stands for any
 // run of bytes; 0 otherwise.
 int wildcard_match(const char* text, const char* pattern);
+
+// True when text begins with the bytes of head (case counts).
+inline bool begins_with(const char* text, const char* head) {
+  return std::strncmp(text, head, std::strlen(head)) == 0;
+}
 
 // A blank for the scanner: any byte but NUL whose signed value is 32 or
 // less, so the control bytes, the blank and also every byte 0x80-0xFF.

@@ -25,10 +25,6 @@ constexpr char kMissingMessage[] =
 
 enum class Section { kOutside, kOptions, kPrefixes };
 
-bool starts_with(const char* text, const char* head) {
-  return std::strncmp(text, head, std::strlen(head)) == 0;
-}
-
 // Reads one line, its LF included, however long it is. False when nothing
 // could be read (end of file, or a read error: reading then stops and what was
 // read so far stays applied).
@@ -90,21 +86,21 @@ void take_intro(const char* text) {
 
 void apply_option_line(const char* text) {
   Settings& s = settings();
-  if (starts_with(text, "intro_msg")) {
+  if (begins_with(text, "intro_msg")) {
     take_intro(text);
-  } else if (starts_with(text, "set")) {  // seta, and setup or anything alike
+  } else if (begins_with(text, "set")) {  // seta, and setup or anything alike
     s.seta = flag_value(text) ? 1 : 0;
-  } else if (starts_with(text, "no_sort")) {
+  } else if (begins_with(text, "no_sort")) {
     s.no_sort = flag_value(text) ? 1 : 0;
-  } else if (starts_with(text, "no_unbindall")) {
+  } else if (begins_with(text, "no_unbindall")) {
     s.no_unbindall = flag_value(text) ? 1 : 0;
-  } else if (starts_with(text, "blanks_")) {
+  } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
-    if (starts_with(column, "sets")) {
+    if (begins_with(column, "sets")) {
       s.blanks_sets = first_number(column);
-    } else if (starts_with(column, "binds")) {
+    } else if (begins_with(column, "binds")) {
       s.blanks_binds = first_number(column);
-    } else if (starts_with(column, "aliases")) {
+    } else if (begins_with(column, "aliases")) {
       s.blanks_aliases = first_number(column);
     }
   }
@@ -114,15 +110,15 @@ void apply_option_line(const char* text) {
 Section handle_line(Section state, char* text) {
   switch (state) {
     case Section::kOutside:
-      if (starts_with(text, "[options]")) return Section::kOptions;
-      if (starts_with(text, "[prefixes]")) return Section::kPrefixes;
+      if (begins_with(text, "[options]")) return Section::kOptions;
+      if (begins_with(text, "[prefixes]")) return Section::kPrefixes;
       return state;
     case Section::kOptions:
-      if (starts_with(text, "[prefixes]")) return Section::kPrefixes;
+      if (begins_with(text, "[prefixes]")) return Section::kPrefixes;
       apply_option_line(text);
       return state;
     case Section::kPrefixes:
-      if (starts_with(text, "[options]")) return Section::kOptions;
+      if (begins_with(text, "[options]")) return Section::kOptions;
       if (is_control_or_high(text[0])) return state;
       // A full list ends the section; the rest up to the next header is
       // ignored.
@@ -136,8 +132,7 @@ Section handle_line(Section state, char* text) {
 void load_options() {
   apply_default_options();
   const char* path = settings().options_path.c_str();
-  // A directory opens for reading on some systems; it is no options file.
-  std::FILE* file = is_directory(path) ? nullptr : std::fopen(path, "rb");
+  std::FILE* file = open_for_reading(path);
   if (file == nullptr) {
     log_append(kMissingMessage);
     reset_default_prefixes();
@@ -148,7 +143,7 @@ void load_options() {
   while (read_line(file, line)) {
     char* text = &line[0];  // NUL-terminated: std::string keeps one past size
     clean_line(text);
-    if (text[0] == '\0' || starts_with(text, "//")) continue;
+    if (text[0] == '\0' || begins_with(text, "//")) continue;
     lowercase_until(text, '=');
     state = handle_line(state, text);
   }

@@ -12,6 +12,10 @@ namespace ordwell {
 // "./x.cfg", "x.cfg", links and other spellings all count).
 bool same_file(const char* a, const char* b);
 
+// Opens a file for reading in binary mode; nullptr when it cannot be opened
+// or is a directory (which POSIX would open, and which is no config).
+std::FILE* open_for_reading(const char* path);
+
 // True when the path names an existing directory.
 bool is_directory(const char* path);
 

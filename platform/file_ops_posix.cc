@@ -16,6 +16,10 @@ bool same_file(const char* a, const char* b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+std::FILE* open_for_reading(const char* path) {
+  return is_directory(path) ? nullptr : std::fopen(path, "rb");
+}
+
 bool is_directory(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 && S_ISDIR(st.st_mode);

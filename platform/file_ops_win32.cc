@@ -32,6 +32,8 @@ bool same_file(const char* a, const char* b) {
          ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
+std::FILE* open_for_reading(const char* path) { return std::fopen(path, "rb"); }
+
 bool is_directory(const char* path) {
   DWORD attributes = GetFileAttributesA(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

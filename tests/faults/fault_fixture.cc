@@ -18,7 +18,7 @@
 #include "common/limits.h"
 #include "engine/convert.h"
 #include "engine/output_file.h"
-#include "options/options_write_fault.h"
+#include "engine/output_file.h"
 #include "options/settings.h"
 
 namespace ordwell_faults {
@@ -144,7 +144,6 @@ void FaultTest::SetUp() {
   ordwell::apply_default_options();
   ordwell::reset_format_temp();
   ordwell::inject_write_fault_after(-1);
-  ordwell::inject_options_write_fault_after(-1);
   previous_log_ = ordwell::set_progress_log(&log_);
   previous_reporter_ = ordwell::set_save_error_reporter(&reporter_);
 
@@ -158,7 +157,6 @@ void FaultTest::SetUp() {
 
 void FaultTest::TearDown() {
   ordwell::inject_write_fault_after(-1);
-  ordwell::inject_options_write_fault_after(-1);
   ordwell::set_progress_log(previous_log_);
   ordwell::set_save_error_reporter(previous_reporter_);
   remove_tree(dir_);

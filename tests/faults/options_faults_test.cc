@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "options/options_file.h"
-#include "options/options_write_fault.h"
+#include "engine/output_file.h"
 #include "options/settings.h"
 #include "tests/faults/fault_fixture.h"
 
@@ -87,9 +87,9 @@ TEST_F(OptionsFaultTest, WriteFailingAtEveryOffset) {
     SCOPED_TRACE("write fault after " + std::to_string(budget) + " bytes");
     write_file(options_path_, kOldOptions);
     reporter_.texts.clear();
-    ordwell::inject_options_write_fault_after(static_cast<long long>(budget));
+    ordwell::inject_write_fault_after(static_cast<long long>(budget));
     bool ok = ordwell::save_options();
-    ordwell::inject_options_write_fault_after(-1);
+    ordwell::inject_write_fault_after(-1);
     if (budget < full.size()) {
       ASSERT_FALSE(ok);
       ASSERT_EQ(reporter_.texts.size(), 1u);

@@ -9,7 +9,7 @@
 
 #include "common/format_temp.h"
 #include "engine/convert.h"
-#include "options/options_write_fault.h"
+#include "engine/output_file.h"
 #include "options/settings.h"
 
 namespace ordwell_test {
@@ -20,7 +20,7 @@ void OptionsTest::SetUp() {
   ordwell::reset_settings();
   ordwell::reset_format_temp();
   ordwell::reset_engine_state();
-  ordwell::inject_options_write_fault_after(-1);
+  ordwell::inject_write_fault_after(-1);
   std::string pattern = (fs::temp_directory_path() / "ordwell-options-XXXXXX").string();
   ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
   dir_ = pattern;
@@ -33,7 +33,7 @@ void OptionsTest::SetUp() {
 void OptionsTest::TearDown() {
   ordwell::set_progress_log(nullptr);
   ordwell::set_save_error_reporter(nullptr);
-  ordwell::inject_options_write_fault_after(-1);
+  ordwell::inject_write_fault_after(-1);
   std::error_code ignored;
   // Read-only files do not stop root, but let a normal user clean up too.
   for (const auto& entry : fs::directory_iterator(dir_, ignored)) {

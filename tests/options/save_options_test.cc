@@ -12,7 +12,7 @@
 #include "default_layout.h"
 #include "engine/variables.h"
 #include "options/options_file.h"
-#include "options/options_write_fault.h"
+#include "engine/output_file.h"
 #include "options/settings.h"
 #include "options_fixture.h"
 
@@ -147,7 +147,7 @@ class FailedWrites : public OptionsTest, public ::testing::WithParamInterface<Fa
 TEST_P(FailedWrites, KeepTheOldFile) {
   ordwell::apply_default_options();
   if (GetParam().old_file) write_options("old bytes\r\n");
-  ordwell::inject_options_write_fault_after(GetParam().after);
+  ordwell::inject_write_fault_after(GetParam().after);
   EXPECT_FALSE(ordwell::save_options());
   EXPECT_EQ(reporter_.texts, std::vector<std::string>{write_failed(options_path_)});
   if (GetParam().old_file) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveOptionsTest, FaultBeyondTheFileLetsTheSaveSucceed) {
   ordwell::apply_default_options();
-  ordwell::inject_options_write_fault_after(sizeof kDefaultOptionsFile - 1);
+  ordwell::inject_write_fault_after(sizeof kDefaultOptionsFile - 1);
   EXPECT_TRUE(ordwell::save_options());
   EXPECT_EQ(read_options(), kDefaultOptionsFile);
   EXPECT_TRUE(reporter_.texts.empty());

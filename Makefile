@@ -40,7 +40,7 @@ windows:
 	@bash scripts/windows-build.sh
 
 windows-test: windows
-	@bash scripts/windows-test.sh
+	@NATIVE_BUILD=$(abspath $(BUILD)) bash scripts/windows-test.sh
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
@@ -61,8 +61,8 @@ check:
 	@bash scripts/install-deps.sh all
 	$(MAKE) test
 	$(MAKE) asan-test
-	@if [ -f scripts/windows-test.sh ]; then $(MAKE) windows-test; fi
-	@if [ -f scripts/fuzz.sh ]; then $(MAKE) fuzz-check; fi
+	$(MAKE) windows-test
+	$(MAKE) fuzz-check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-* dist

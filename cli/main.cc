@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kProgram[] = "ordwell-cli";
 constexpr char kVersion[] = "2.1";
-constexpr char kOptionsFileName[] = "cfg_options.txt";
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
@@ -60,7 +59,7 @@ void print_help(const std::string& default_options_path) {
       "2 usage error.\n"
       "\n"
       "Ordwell %s by the Ordwell developers - https://ordwell.example.org/\n",
-      kProgram, kOptionsFileName, default_options_path.c_str(), kVersion);
+      kProgram, ordwell::kOptionsFileName, default_options_path.c_str(), kVersion);
 }
 
 // Converts as the window's Generate does: an empty OUTPUT lets the engine
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
   if (!cli.error.empty()) return usage_error(cli.error);
 
   std::string default_options_path =
-      ordwell::executable_dir(argc > 0 ? argv[0] : nullptr) + kOptionsFileName;
+      ordwell::executable_dir(argc > 0 ? argv[0] : nullptr) + ordwell::kOptionsFileName;
   if (cli.help) {
     print_help(default_options_path);
     return kExitSuccess;

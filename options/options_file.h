@@ -3,6 +3,9 @@
 
 namespace ordwell {
 
+// The options file's name; it lives in the program's own directory.
+constexpr const char kOptionsFileName[] = "cfg_options.txt";
+
 // How save_options tells the user that it could not save. The Windows
 // program shows a message box owned by its main window (caption "Error",
 // MB_OK | MB_ICONWARNING); the command-line tool prints to stderr.

@@ -5,7 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-2}"
-native="$root/build-h3"
+# The same native build as `make test` (Makefile BUILD), so nothing is
+# compiled twice.
+native="${NATIVE_BUILD:-$root/build}"
 
 # Native: the shell's rules, and ordwell-cli, whose outputs the GUI cases
 # compare against.

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace ordwell {
+#include "options/options_file.h"
 
-constexpr const char kOptionsFileName[] = "cfg_options.txt";
+namespace ordwell {
 
 // The directory part of program_path (up to and including its last "/" or
 // "\\") followed by kOptionsFileName. When the path has no directory part,

@@ -178,70 +178,9 @@ std::string options_head(const std::string& intro, int seta, int no_sort,
 
 const char kOptionsTail[] = " \r\n \r\n// End Of File \r\n \r\n";
 
-// One control of a dialog template, as the running dialog shows it.
-struct TemplateControl {
-  int id;                   // -1: no id (the system keeps 0xFFFF)
-  const char* class_name;
-  const char* text;         // nullptr: not checked
-  int x, y, width, height;  // dialog units
-  LONG style;               // must be set besides WS_CHILD | WS_VISIBLE
-  LONG not_style;           // must be clear
-};
-
-// Compares the dialog's children, in order, with its template. The scale of
-// dialog units comes from the client area (MapDialogRect does not work on
-// another process's dialog); one unit of slack absorbs the rounding.
-void check_template(HWND dialog, int width_units, int height_units,
-                    const TemplateControl* controls, std::size_t count) {
-  RECT client;
-  GetClientRect(dialog, &client);
-  GUI_CHECK(client.right > 0 && client.bottom > 0);
-  const double unit_x = client.right / static_cast<double>(width_units);
-  const double unit_y = client.bottom / static_cast<double>(height_units);
-  auto units = [](LONG pixels, double unit) {
-    return static_cast<long long>(pixels / unit + 0.5);
-  };
-  auto close_to = [](long long actual, int expected) {
-    return actual >= expected - 1 && actual <= expected + 1;
-  };
-  HWND child = GetWindow(dialog, GW_CHILD);
-  for (std::size_t i = 0; i < count; ++i) {
-    const TemplateControl& want = controls[i];
-    GUI_REQUIRE(child != nullptr);
-    gui::note("control " + std::to_string(i + 1) + ", id " +
-              std::to_string(want.id));
-    GUI_CHECK_EQ(static_cast<short>(GetDlgCtrlID(child)), want.id);
-    char class_name[64] = "";
-    GetClassNameA(child, class_name, sizeof class_name);
-    GUI_CHECK_EQ(std::string(class_name), want.class_name);
-    if (want.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), want.text);
-    const LONG style = GetWindowLongA(child, GWL_STYLE);
-    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
-    if (std::string(class_name) == "Edit") {
-      GUI_CHECK_EQ(style & must, must);
-      // A bordered edit may get a sunken edge in place of its border.
-      GUI_CHECK((style & WS_BORDER) != 0 ||
-                (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
-    } else {
-      // Buttons and statics: the kind is a value in the low bits.
-      GUI_CHECK_EQ(style & 0x0F, want.style & 0x0F);
-      GUI_CHECK_EQ(style & must & ~0x0FL, must & ~0x0FL);
-    }
-    GUI_CHECK_EQ(style & want.not_style, 0);
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    GUI_CHECK(close_to(units(r.left, unit_x), want.x));
-    GUI_CHECK(close_to(units(r.top, unit_y), want.y));
-    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
-    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
-    child = GetWindow(child, GW_HWNDNEXT);
-  }
-  GUI_CHECK(child == nullptr);
-}
 
 const LONG kNumberField = ES_AUTOHSCROLL | WS_TABSTOP;
-const TemplateControl kOptionsTemplate[] = {
+const gui::TemplateControl kOptionsTemplate[] = {
     {DLGID_OPT_OK, "Button", "&OK", 7, 145, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 145, 50, 14,
@@ -276,7 +215,7 @@ const TemplateControl kOptionsTemplate[] = {
      ES_WANTRETURN | ES_AUTOHSCROLL},
 };
 
-const TemplateControl kAboutTemplate[] = {
+const gui::TemplateControl kAboutTemplate[] = {
     {DLGID_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {DLGID_ABOUT_TEXT, "Edit", nullptr, 7, 7, 217, 93,
@@ -320,7 +259,7 @@ GUI_TEST(options_matches_its_template) {
   GUI_CHECK_EQ(style & required, required);
   GUI_CHECK_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
   GUI_CHECK(GetWindow(options, GW_OWNER) == program.main());
-  check_template(options, 186, 166, kOptionsTemplate,
+  gui::check_template(options, 186, 166, kOptionsTemplate,
                  sizeof kOptionsTemplate / sizeof kOptionsTemplate[0]);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
@@ -337,7 +276,7 @@ GUI_TEST(about_matches_its_template) {
   GUI_CHECK_EQ(style & required, required);
   GUI_CHECK_EQ(style & (DS_CENTER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   GUI_CHECK(GetWindow(about, GW_OWNER) == program.main());
-  check_template(about, 231, 127, kAboutTemplate,
+  gui::check_template(about, 231, 127, kAboutTemplate,
                  sizeof kAboutTemplate / sizeof kAboutTemplate[0]);
   GUI_CHECK((GetWindowLongA(GetDlgItem(about, DLGID_ABOUT_TEXT), GWL_EXSTYLE) &
              WS_EX_DLGMODALFRAME) != 0);

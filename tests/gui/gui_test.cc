@@ -413,4 +413,55 @@ void Program::kill() {
   main_ = nullptr;
 }
 
+// ---- templates -------------------------------------------------------------
+
+void check_template(HWND dialog, int width_units, int height_units,
+                    const TemplateControl* controls, std::size_t count) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  GUI_CHECK(client.right > 0 && client.bottom > 0);
+  const double unit_x = client.right / static_cast<double>(width_units);
+  const double unit_y = client.bottom / static_cast<double>(height_units);
+  auto units = [](LONG pixels, double unit) {
+    return static_cast<long long>(pixels / unit + 0.5);
+  };
+  auto close_to = [](long long actual, int expected) {
+    return actual >= expected - 1 && actual <= expected + 1;
+  };
+  HWND child = GetWindow(dialog, GW_CHILD);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TemplateControl& want = controls[i];
+    GUI_REQUIRE(child != nullptr);
+    note("control " + std::to_string(i + 1) + ", id " +
+              std::to_string(want.id));
+    GUI_CHECK_EQ(static_cast<short>(GetDlgCtrlID(child)), want.id);
+    char class_name[64] = "";
+    GetClassNameA(child, class_name, sizeof class_name);
+    GUI_CHECK_EQ(std::string(class_name), want.class_name);
+    if (want.text != nullptr) GUI_CHECK_EQ(window_text(child), want.text);
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
+    if (std::string(class_name) == "Edit") {
+      GUI_CHECK_EQ(style & must, must);
+      // A bordered edit may get a sunken edge in place of its border.
+      GUI_CHECK((style & WS_BORDER) != 0 ||
+                (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    } else {
+      // Buttons and statics: the kind is a value in the low bits.
+      GUI_CHECK_EQ(style & 0x0F, want.style & 0x0F);
+      GUI_CHECK_EQ(style & must & ~0x0FL, must & ~0x0FL);
+    }
+    GUI_CHECK_EQ(style & want.not_style, 0);
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    GUI_CHECK(close_to(units(r.left, unit_x), want.x));
+    GUI_CHECK(close_to(units(r.top, unit_y), want.y));
+    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
+    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  GUI_CHECK(child == nullptr);
+}
+
 }  // namespace gui

@@ -104,6 +104,21 @@ void post_syscommand(HWND window, WPARAM code);
 // WM_GETICON nor the screen DC tells what another process shows, so this
 // runs the X screen grabber (ImageMagick's import) on the display.
 bool grab_screen(const RECT& area, std::string* rgb);
+// One control of a dialog template, as the running dialog shows it.
+struct TemplateControl {
+  int id;                   // -1: no id (the system keeps 0xFFFF)
+  const char* class_name;
+  const char* text;         // nullptr: not checked
+  int x, y, width, height;  // dialog units
+  LONG style;               // must be set besides WS_CHILD | WS_VISIBLE
+  LONG not_style;           // must be clear
+};
+
+// Compares the dialog's children, in order, with its template. The scale of
+// dialog units comes from the client area (MapDialogRect does not work on
+// another process's dialog); one unit of slack absorbs the rounding.
+void check_template(HWND dialog, int width_units, int height_units,
+                    const TemplateControl* controls, std::size_t count);
 // Lists the child windows as "id class 'text'" lines, for diagnostics.
 std::string describe_children(HWND window);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/gui/gui_test.h"
+#include "tests/options/default_layout.h"
 
 #include <shlobj.h>
 
@@ -19,44 +20,8 @@ const char kGenerating[] = "\r\n\r\nGenerating new config...\r\n";
 const std::string kSeparator = std::string(70, '-') + "\r\n";
 
 // The options file that a program writes when nothing was changed and no
-// options file was there at start: every default and the 18 built-in
-// prefixes.
-const char kDefaultOptionsFile[] =
-    " \r\n"
-    "[options] \r\n"
-    " \r\n"
-    "// Enter the -intro- message that will be inserted at start of the cfg \r\n"
-    "intro_msg = \"Config created using Ordwell (https://ordwell.example.org/)\" \r\n"
-    " \r\n"
-    "// To use 'seta' make next value a 1, to use 'set' make it a 0 \r\n"
-    "seta = 0 \r\n"
-    " \r\n"
-    "// Make next value 0 for program to sort each section, 1 for no sort \r\n"
-    "no_sort = 0 \r\n"
-    " \r\n"
-    "// Don't include unbindall at start if it's not 0 \r\n"
-    "no_unbindall = 0 \r\n"
-    " \r\n"
-    "// Blanks... This is the amount of space put between a key/variable and the value \r\n"
-    "blanks_sets = 30 \r\n"
-    "blanks_binds = 20 \r\n"
-    "blanks_aliases = 30 \r\n"
-    " \r\n"
-    " \r\n"
-    " \r\n"
-    "// This is the list of 'set' prefixes \r\n"
-    "// Example cg_DrawFPS would be put with cg_simpleitems \r\n"
-    "// Limit is 50 prefixes, only ones that will be found \r\n"
-    "// in config will be added in new one. \r\n"
-    " \r\n"
-    "[prefixes] \r\n"
-    " \r\n"
-    "cg_ \r\ncl_ \r\nm_ \r\ncom_ \r\nr_ \r\nnet_ \r\nvid_ \r\ns_ \r\nsv_ \r\n"
-    "g_ \r\nbot_ \r\nin_ \r\nscr_ \r\njoy_con_ \r\ncm_ \r\nui_ \r\nvm_ \r\ngl_ \r\n"
-    " \r\n"
-    " \r\n"
-    "// End Of File \r\n"
-    " \r\n";
+// options file was there at start.
+using ordwell_test::kDefaultOptionsFile;
 
 std::string log_text(const Program& program) { return program.text(ids::kLog); }
 
@@ -451,18 +416,7 @@ GUI_TEST(enter_presses_generate) {
 }
 
 namespace {
-struct ExpectedControl {
-  int id;
-  const char* class_name;
-  const char* text;         // nullptr: not checked
-  int x, y, width, height;  // dialog units
-  LONG style;               // bits that must be set (besides WS_CHILD | WS_VISIBLE)
-  LONG not_style;           // bits that must be clear
-};
-
-// The window's template, in template order; -1 stands for "no id", which
-// the system keeps as 0xFFFF.
-const ExpectedControl kControls[] = {
+const gui::TemplateControl kControls[] = {
     {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
     {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
     {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
@@ -491,46 +445,7 @@ GUI_TEST(window_matches_its_template) {
   GUI_CHECK((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
   GUI_CHECK(GetParent(main) == nullptr && GetWindow(main, GW_OWNER) == nullptr);
 
-  // Dialog units from the client area, which is 227 x 150 of them.
-  RECT client;
-  GetClientRect(main, &client);
-  const double unit_x = client.right / 227.0;
-  const double unit_y = client.bottom / 150.0;
-  auto units = [](LONG pixels, double unit) { return static_cast<int>(pixels / unit + 0.5); };
-  auto close_to = [](int actual, int expected) { return actual >= expected - 1 && actual <= expected + 1; };
-
-  HWND child = GetWindow(main, GW_CHILD);
-  for (const ExpectedControl& want : kControls) {
-    GUI_REQUIRE(child != nullptr);
-    gui::note("control " + std::to_string(want.id));
-    GUI_CHECK_EQ(static_cast<long long>(static_cast<short>(GetDlgCtrlID(child))), want.id);
-    char class_name[64] = "";
-    GetClassNameA(child, class_name, sizeof class_name);
-    GUI_CHECK_EQ(std::string(class_name), want.class_name);
-    if (want.text != nullptr) GUI_CHECK_EQ(gui::window_text(child), want.text);
-    const LONG child_style = GetWindowLongA(child, GWL_STYLE);
-    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
-    if (want.class_name == std::string("Button") || want.class_name == std::string("Static")) {
-      // The kind is a value in the low bits, not a set of flags.
-      GUI_CHECK_EQ(child_style & 0x0F, want.style & 0x0F);
-      GUI_CHECK_EQ(child_style & must & ~0x0FL, must & ~0x0FL);
-    } else {
-      GUI_CHECK_EQ(child_style & must, must);
-      // Edits with a border get a sunken edge in its place.
-      GUI_CHECK((child_style & WS_BORDER) != 0 ||
-                (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
-    }
-    GUI_CHECK_EQ(child_style & want.not_style, 0);
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
-    GUI_CHECK(close_to(units(r.left, unit_x), want.x));
-    GUI_CHECK(close_to(units(r.top, unit_y), want.y));
-    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
-    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
-    child = GetWindow(child, GW_HWNDNEXT);
-  }
-  GUI_CHECK(child == nullptr);
+  gui::check_template(main, 227, 150, kControls, sizeof kControls / sizeof kControls[0]);
   GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
 }
 

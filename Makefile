@@ -18,8 +18,9 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# `make run` builds the CLI and what it needs, no test suite.
 build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target ordwell-cli
 
 run: deps build
 	@mkdir -p $(dir $(OUT))
@@ -27,11 +28,15 @@ run: deps build
 	@$(CLI) "$(CFG)" "$(OUT)"
 	@echo "Output: $(OUT)"
 
-test: build
+test: $(BUILD)/CMakeCache.txt
+	@bash scripts/install-deps.sh tests
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 asan-test:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORDWELL_SANITIZE=ON
+	@bash scripts/install-deps.sh tests
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORDWELL_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 

@@ -9,15 +9,16 @@
 #include "cli/exe_dir.h"
 #include "cli/terminal_log.h"
 #include "common/limits.h"
+#include "common/version.h"
 #include "common/progress_log.h"
-#include "engine/convert.h"
+#include "common/settings.h"
+#include "engine/convert_file.h"
 #include "options/options_file.h"
-#include "options/settings.h"
 
 namespace {
 
 constexpr char kProgram[] = "ordwell-cli";
-constexpr char kVersion[] = "2.1";
+constexpr char kVersion[] = ORDWELL_VERSION;
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
@@ -64,11 +65,14 @@ void print_help(const std::string& default_options_path) {
 
 // Converts as the window's Generate does: an empty OUTPUT lets the engine
 // derive the "a_" name beside INPUT, so the buffer must hold that name too.
-bool run_conversion(const std::string& input, const std::string& output) {
+bool run_conversion(const std::string& input, const std::string& output,
+                    const ordwell::Settings& settings, ordwell::ProgressLog& log) {
   std::size_t size = std::max({ordwell::kOutputPathSize, input.size() + 3, output.size() + 1});
   std::vector<char> output_path(size, '\0');
   std::memcpy(output_path.data(), output.c_str(), output.size() + 1);
-  return ordwell::convert_config(input.c_str(), output_path.data(), output_path.size());
+  return ordwell::convert_config(input.c_str(), output_path.data(), output_path.size(), settings,
+                                 log)
+      .success;
 }
 
 }  // namespace
@@ -92,24 +96,19 @@ int main(int argc, char** argv) {
 
   ordwell::TerminalLog log(stderr, cli.quiet);
   ordwell::TerminalSaveErrors save_errors(stderr, log);
-  ordwell::set_progress_log(&log);
-  ordwell::set_save_error_reporter(&save_errors);
-
-  ordwell::settings().options_path =
-      cli.has_options_file ? cli.options_file : default_options_path;
-  ordwell::load_options();
+  ordwell::Settings settings;
+  settings.options_path = cli.has_options_file ? cli.options_file : default_options_path;
+  ordwell::load_options(settings, log);
   log.end_line();
 
   int status = kExitSuccess;
   if (!cli.paths.empty()) {
     const std::string output = cli.paths.size() > 1 ? cli.paths[1] : std::string();
-    if (!run_conversion(cli.paths[0], output)) status = kExitFailure;
+    if (!run_conversion(cli.paths[0], output, settings, log)) status = kExitFailure;
     log.end_line();
   }
-  if (cli.save_options && !ordwell::save_options()) status = kExitFailure;
+  if (cli.save_options && !ordwell::save_options(settings, save_errors)) status = kExitFailure;
 
   log.end_line();
-  ordwell::set_save_error_reporter(nullptr);
-  ordwell::set_progress_log(nullptr);
   return status;
 }

@@ -22,5 +22,10 @@ constexpr std::size_t kFormatTempSize = 32000;
 constexpr std::size_t kLogCapacity = 32768;
 // The prefix list never holds more than this many prefixes.
 constexpr int32_t kMaxPrefixes = 50;
+// The widest value column: above it, every line would carry that many blanks.
+constexpr int32_t kMaxColumn = 1024;
+// An input config larger than this is refused rather than read into memory
+// (and an endless one, /dev/zero or a pipe that never closes, stops here).
+constexpr std::size_t kMaxInputSize = std::size_t{256} * 1024 * 1024;
 
 }  // namespace ordwell

@@ -1,7 +1,10 @@
-// The user-visible progress log. The conversion and the options file report
-// through log_append(); a front end (the window's log pane, the terminal)
-// installs the sink that shows the texts.
+// The user-visible progress log. A conversion and the options file report
+// into the log they are handed; each front end supplies its own (the
+// window's log pane, the terminal, a string for the browser).
 #pragma once
+
+#include <string>
+#include <utility>
 
 namespace ordwell {
 
@@ -9,14 +12,27 @@ class ProgressLog {
  public:
   virtual ~ProgressLog() = default;
   // text is NUL-terminated and carries its own "\r\n" line ends; a text
-  // without one is continued on the same line by the next.
+  // without one is continued on the same line by the next. Never fails.
   virtual void append(const char* text) = 0;
 };
 
-// Installs the sink (nullptr: texts are dropped). Returns the previous one.
-ProgressLog* set_progress_log(ProgressLog* log);
+// Keeps the log as one text (the in-memory conversion's log).
+class StringLog : public ProgressLog {
+ public:
+  void append(const char* text) override {
+    if (text != nullptr) text_ += text;
+  }
+  const std::string& text() const { return text_; }
+  std::string take() { return std::move(text_); }
 
-// Appends a text to the installed log. Never fails.
-void log_append(const char* text);
+ private:
+  std::string text_;
+};
+
+// Drops every text.
+class NullLog : public ProgressLog {
+ public:
+  void append(const char*) override {}
+};
 
 }  // namespace ordwell

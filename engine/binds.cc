@@ -1,15 +1,12 @@
 #include "engine/binds.h"
 
 #include <cstring>
+#include <string>
 
-#include "engine/convert.h"
-#include "engine/scanner.h"
-#include "options/settings.h"
+#include "engine/document.h"
 
 namespace ordwell {
 namespace {
-
-BindState g_bind_state;
 
 const char* const kTitles[kKeyCategoryCount] = {
     "Numbers", "Letters", "Symbols", "F Keys", "Mouse",
@@ -41,8 +38,6 @@ bool is_word_processor_key(const char* k) {
 
 }  // namespace
 
-BindState& bind_state() { return g_bind_state; }
-
 const char* key_category_title(KeyCategory category) {
   return kTitles[static_cast<int>(category)];
 }
@@ -68,36 +63,64 @@ KeyCategory classify_key(char* key) {
   return KeyCategory::kOtherKeys;
 }
 
-void add_bind(const char* rest) {
-  const char* position = read_token(rest);
-  char* token = token_buffer();
-  if (token[0] == '\0') return;
+Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
+  Collected result;
+  const char* position = scanner.read_token(rest);
+  char* token = scanner.token();
+  if (token[0] == '\0') return result;
   KeyCategory category = classify_key(token);
-  char key[kLineBufferSize];
-  std::memcpy(key, token, std::strlen(token) + 1);
+  const std::string key = token;
 
-  read_value(position);
-  if (token_buffer()[0] == '\0') return;
-  int index = static_cast<int>(category);
-  g_bind_state.seen[index] = true;
-  g_bind_state.lists[index].add_or_replace(key, token_buffer());
+  position = scanner.read_value(position);
+  // An empty value (also an empty quoted one) unbinds nothing: dropped.
+  if (scanner.token()[0] == '\0') return result;
+  const std::size_t index = static_cast<std::size_t>(category);
+  seen_[index] = true;
+  lists_[index].add_or_replace(key.c_str(), scanner.token(), origin);
+  result.stored = true;
+  result.words_ignored = scanner.read_token(position) != nullptr;
+  return result;
 }
 
-void write_bind_line(const char* key, const char* value, void* context) {
-  OutputFile& out = *static_cast<OutputFile*>(context);
-  out.print("\tbind\t\"%s\"", key);
-  write_padding(std::strlen(key), settings().blanks_binds, out);
-  out.print("\"%s\"%s", value, kLineEnd);
+bool BindGroups::any() const {
+  for (bool seen : seen_) {
+    if (seen) return true;
+  }
+  return false;
 }
 
-void write_binds(OutputFile& out) {
-  for (int i = 0; i < kKeyCategoryCount; ++i) {
-    if (!g_bind_state.seen[i]) continue;
+void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out) {
+  out.put("\tbind\t\"");
+  out.put(key);
+  out.put("\"");
+  write_padding(std::strlen(key), column, out);
+  out.put("\"");
+  out.put(value);
+  out.put("\"");
+  out.put(kLineEnd);
+}
+
+void BindGroups::write(OutputText& out, int32_t column, bool no_sort) {
+  struct Context {
+    OutputText* out;
+    int32_t column;
+  } context{&out, column};
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    if (!seen_[i]) continue;
     write_group_title(kTitles[i], out);
-    g_bind_state.lists[i].sort_entries();
-    g_bind_state.lists[i].for_each(write_bind_line, &out);
+    lists_[i].sort_entries(no_sort);
+    lists_[i].for_each(
+        [](const char* key, const char* value, void* c) {
+          auto* ctx = static_cast<Context*>(c);
+          write_bind_line(key, value, ctx->column, *ctx->out);
+        },
+        &context);
     out.put(kLineEnd);
   }
+}
+
+void BindGroups::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {
+  for (const EntryList& list : lists_) list.for_each_replaced(fn);
 }
 
 }  // namespace ordwell

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
+#include "engine/collected.h"
 #include "engine/entry_list.h"
-#include "engine/output_file.h"
+#include "engine/output_text.h"
+#include "engine/scanner.h"
 
 namespace ordwell {
 
@@ -23,18 +27,28 @@ constexpr int kKeyCategoryCount = 9;
 
 const char* key_category_title(KeyCategory category);
 
-// Classifies a key as add_bind does; lowercases key in place the same way.
+// Classifies a key as add does; lowercases key in place the same way.
 KeyCategory classify_key(char* key);
 
-// rest: the line after its bind token (never nullptr).
-void add_bind(const char* rest);
-void write_binds(OutputFile& out);
-void write_bind_line(const char* key, const char* value, void* out);
+void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out);
 
-struct BindState {
-  std::array<EntryList, kKeyCategoryCount> lists;
-  std::array<bool, kKeyCategoryCount> seen{};
+// The binds of one conversion.
+class BindGroups {
+ public:
+  // rest: the line after its bind token (never nullptr).
+  Collected add(Scanner& scanner, const char* rest, uint64_t origin);
+  bool any() const;
+  // Writes every category that holds a bind, in category order, sorting
+  // each first unless no_sort.
+  void write(OutputText& out, int32_t column, bool no_sort);
+  void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
+  const EntryList& list(KeyCategory category) const {
+    return lists_[static_cast<std::size_t>(category)];
+  }
+
+ private:
+  std::array<EntryList, kKeyCategoryCount> lists_;
+  std::array<bool, kKeyCategoryCount> seen_{};
 };
-BindState& bind_state();
 
 }  // namespace ordwell

@@ -4,8 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/scanner.h"
-#include "options/settings.h"
+#include "common/text.h"
 
 namespace ordwell {
 namespace {
@@ -80,15 +79,17 @@ void EntryList::grow_index() {
   }
 }
 
-void EntryList::add_or_replace(const char* key, const char* value) {
+void EntryList::add_or_replace(const char* key, const char* value, uint64_t origin) {
   const std::string_view wanted(key);
   const std::size_t hash = hash_key(wanted);
   if (Entry* found = find(wanted, hash)) {
     found->value = value;  // the key keeps its place
+    if (found->origin != 0) found->earlier_origins.push_back(found->origin);
+    found->origin = origin;
     return;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
-  entries_.push_back(Entry{std::string(wanted), std::string(value)});
+  entries_.push_back(Entry{std::string(wanted), std::string(value), origin, {}});
   Entry* entry = &entries_.back();
   const std::size_t mask = buckets_.size() - 1;
   std::size_t i = hash & mask;
@@ -104,8 +105,14 @@ void EntryList::for_each(EntryVisitor visitor, void* context) const {
   }
 }
 
-void EntryList::sort_entries() {
-  if (settings().no_sort != 0) return;
+void EntryList::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {
+  for (const Entry& entry : entries_) {
+    for (uint64_t earlier : entry.earlier_origins) fn(earlier, entry.origin);
+  }
+}
+
+void EntryList::sort_entries(bool no_sort) {
+  if (no_sort) return;
   // The program's exchange sort: every place p is compared with every other
   // place q, and the two pairs change places whenever q's key sorts after
   // p's. Its order is the output order, also for keys that compare_keys does
@@ -118,12 +125,6 @@ void EntryList::sort_entries() {
       if (compare_slots(slots[q], slots[p]) > 0) std::swap(slots[p], slots[q]);
     }
   }
-}
-
-void EntryList::clear() {
-  buckets_.clear();
-  slots_.clear();
-  entries_.clear();
 }
 
 }  // namespace ordwell

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,20 +31,25 @@ class EntryList {
   EntryList(const EntryList&) = delete;
   EntryList& operator=(const EntryList&) = delete;
 
-  void add_or_replace(const char* key, const char* value);
+  // origin: where the pair comes from, for the caller's notes (0: nowhere
+  // in particular); a replaced value's origin is kept for for_each_replaced.
+  void add_or_replace(const char* key, const char* value, uint64_t origin = 0);
   void for_each(EntryVisitor visitor, void* context) const;
-  // Reads Settings::no_sort.
-  void sort_entries();
+  // The program's exchange sort; no_sort keeps the order of arrival.
+  void sort_entries(bool no_sort);
+  // Calls fn(earlier origin, origin of the value that won) for every
+  // replaced value.
+  void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
 
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
-  // Tests: drops every entry.
-  void clear();
 
  private:
   struct Entry {
     std::string key;
     std::string value;
+    uint64_t origin = 0;
+    std::vector<uint64_t> earlier_origins;
   };
   // One place of the chain. The sort exchanges whole slots, which is the
   // same as exchanging the keys and values of two entries.

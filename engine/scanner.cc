@@ -3,22 +3,17 @@
 #include <cstring>
 
 namespace ordwell {
-namespace {
-char g_token[kLineBufferSize];
 
-// Copies [begin, end) into the token buffer, cut to its size.
-void set_token(const char* begin, const char* end) {
+void Scanner::set_token(const char* begin, const char* end) {
   std::size_t length = static_cast<std::size_t>(end - begin);
   if (length >= kLineBufferSize) length = kLineBufferSize - 1;
-  std::memcpy(g_token, begin, length);
-  g_token[length] = '\0';
+  std::memcpy(token_, begin, length);
+  token_[length] = '\0';
 }
-}  // namespace
 
-char* token_buffer() { return g_token; }
-
-const char* read_token(const char* text) {
-  g_token[0] = '\0';
+const char* Scanner::read_token(const char* text) {
+  token_[0] = '\0';
+  quoted_ = false;
   if (text == nullptr) return nullptr;
   const char* p = text;
   for (;;) {
@@ -37,6 +32,7 @@ const char* read_token(const char* text) {
     const char* end = begin;
     while (*end != '\0' && *end != '"') ++end;
     set_token(begin, end);
+    quoted_ = true;
     return *end == '"' ? end + 1 : end;
   }
   const char* end = p;
@@ -45,31 +41,13 @@ const char* read_token(const char* text) {
   return end;
 }
 
-void read_value(const char* text) {
-  if (std::strchr(text, '"') != nullptr) {
-    read_token(text);
-    return;
-  }
+const char* Scanner::read_value(const char* text) {
+  if (std::strchr(text, '"') != nullptr) return read_token(text);
   // Only the blank itself is skipped here; a tab stays part of the value.
   while (*text == ' ') ++text;
+  quoted_ = false;
   set_token(text, text + std::strlen(text));
-}
-
-int32_t first_number(const char* text) {
-  uint32_t value = 0;  // unsigned arithmetic gives the 32-bit wrap
-  const char* p = text;
-  while (*p != '\0' && !(*p >= '0' && *p <= '9')) ++p;
-  while (*p >= '0' && *p <= '9') {
-    value = value * 10u + static_cast<uint32_t>(*p - '0');
-    ++p;
-  }
-  return static_cast<int32_t>(value);
-}
-
-void lowercase_until(char* text, char stop) {
-  for (char* p = text; *p != '\0' && *p != stop; ++p) {
-    if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p + ('a' - 'A'));
-  }
+  return nullptr;
 }
 
 int wildcard_match(const char* text, const char* pattern) {

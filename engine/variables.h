@@ -1,36 +1,53 @@
-// Variable grouping: console variables grouped by the prefix of their name,
-// plus the operations of the prefix list kept in the Settings record.
+// Variable grouping: console variables grouped by the prefix of their name.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
+#include "common/format_temp.h"
 #include "common/limits.h"
+#include "common/progress_log.h"
+#include "common/settings.h"
+#include "engine/collected.h"
 #include "engine/entry_list.h"
-#include "engine/output_file.h"
+#include "engine/output_text.h"
+#include "engine/scanner.h"
 
 namespace ordwell {
 
-// text: the rest of a set-family line, or a whole unrecognised line.
-void add_variable(const char* text);
-void write_variables(OutputFile& out);
-void write_variable_line(const char* name, const char* stored, void* out);
+// stored: a value behind its marker byte (plain or flagged, see entry_list.h).
+void write_variable_line(const char* name, const char* stored, bool seta, int32_t column,
+                         OutputText& out);
 
-// Prefix list operations (the list itself lives in Settings).
-void reset_default_prefixes();
-// Cuts text in place at its first byte with signed value <= 32, then appends
-// it; false (nothing changed) when 50 prefixes are held.
-bool add_prefix(char* text);
-void clear_prefixes();
+// The variables of one conversion. Groups belong to positions of the prefix
+// list it is given.
+class VariableGroups {
+ public:
+  // prefixes: the settings' list; when it is empty the built-in list is used
+  // from the first variable on, and the log says so.
+  VariableGroups(const PrefixList& prefixes, ProgressLog& log);
 
-constexpr int kBuiltInPrefixCount = 18;
-extern const char* const kBuiltInPrefixes[kBuiltInPrefixCount];
+  // text: the rest of a set-family line, or a whole unrecognised line.
+  Collected add(Scanner& scanner, const char* text, uint64_t origin);
+  void write(OutputText& out, const Settings& settings, FormatTemp& format_temp);
+  void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
+  // True when the built-in list stood in for an empty one.
+  bool used_default_prefixes() const { return prefixes_ == &defaults_; }
+  const PrefixList& prefixes() const { return *prefixes_; }
+  const EntryList& group(int index) const { return groups_[static_cast<std::size_t>(index)]; }
+  const EntryList& others() const { return others_; }
 
-struct VariableState {
-  std::array<EntryList, kMaxPrefixes> groups;
-  std::array<bool, kMaxPrefixes> seen{};
-  EntryList others;
-  bool others_seen = false;
+ private:
+  int find_group(const char* name) const;
+
+  ProgressLog& log_;
+  PrefixList defaults_;
+  const PrefixList* prefixes_;
+  std::array<EntryList, kMaxPrefixes> groups_;
+  std::array<bool, kMaxPrefixes> seen_{};
+  EntryList others_;
+  bool others_seen_ = false;
 };
-VariableState& variable_state();
 
 }  // namespace ordwell

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "common/limits.h"
-#include "common/progress_log.h"
-#include "engine/scanner.h"
-#include "engine/variables.h"
-#include "options/settings.h"
+#include "common/text.h"
+#include "common/text_encoding.h"
 #include "platform/file_ops.h"
 
 namespace ordwell {
@@ -23,32 +21,23 @@ constexpr char kLoadedMessage[] =
 constexpr char kMissingMessage[] =
     "Couldn't find file 'cfg_options.txt', using default options.\r\n";
 
+// A line of the options file is handled in pieces of at most this many
+// bytes, each as a line of its own; long intro messages still fit one.
+constexpr std::size_t kOptionsLinePiece = 64 * 1024;
+// Options files are a few hundred bytes; far beyond this, the file is no
+// options file and is read no further.
+constexpr std::size_t kMaxOptionsFileSize = 16 * 1024 * 1024;
+
 enum class Section { kOutside, kOptions, kPrefixes };
 
-// Reads one line, its LF included, however long it is. False when nothing
-// could be read (end of file, or a read error: reading then stops and what was
-// read so far stays applied).
-bool read_line(std::FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::getc(file)) != EOF) {
-    line.push_back(static_cast<char>(c));
-    if (c == '\n') return true;
-  }
-  if (std::ferror(file)) return false;
-  return !line.empty();
-}
-
-// Removes blanks and tabs up to the first double quote and ends the text at
-// its LF; from a double quote on, everything stays as written (the intro
-// message keeps its blanks). A CR before the LF is kept: it does no harm to
-// any rule below.
+// Removes blanks and tabs up to the first double quote; from a double quote
+// on, everything stays as written (the intro message keeps its blanks).
 void clean_line(char* text) {
   char* out = text;
   for (const char* in = text;; ++in) {
     char c = *in;
     if (c == ' ' || c == '\t') continue;
-    if (c == '\n' || c == '\0') {
+    if (c == '\0') {
       *out = '\0';
       return;
     }
@@ -65,29 +54,23 @@ bool is_control_or_high(char c) { return static_cast<signed char>(c) <= 32; }
 bool flag_value(const char* text) { return first_number(text) != 0; }
 
 // The message between the first two double quotes. A line without a closing
-// quote (hand editing) gives the rest of the line without its line end.
-void take_intro(const char* text) {
+// quote (hand editing) gives the rest of the line.
+void take_intro(Settings& s, const char* text) {
   const char* open = std::strchr(text, '"');
   if (open == nullptr) return;
   const char* begin = open + 1;
   const char* close = std::strchr(begin, '"');
-  std::size_t length;
-  if (close != nullptr) {
-    length = static_cast<std::size_t>(close - begin);
-  } else {
-    length = std::strlen(begin);
-    if (length > 0 && begin[length - 1] == '\n') --length;
-    if (length > 0 && begin[length - 1] == '\r') --length;
-  }
+  std::size_t length = close != nullptr ? static_cast<std::size_t>(close - begin) : std::strlen(begin);
   if (length > kMaxIntroLength) length = kMaxIntroLength;
-  std::memcpy(settings().intro_msg, begin, length);
-  settings().intro_msg[length] = '\0';
+  std::memcpy(s.intro_msg, begin, length);
+  s.intro_msg[length] = '\0';
 }
 
-void apply_option_line(const char* text) {
-  Settings& s = settings();
+int32_t column_value(const char* text) { return limit_column(first_number(text)); }
+
+void apply_option_line(Settings& s, const char* text) {
   if (begins_with(text, "intro_msg")) {
-    take_intro(text);
+    take_intro(s, text);
   } else if (begins_with(text, "set")) {  // seta, and setup or anything alike
     s.seta = flag_value(text) ? 1 : 0;
   } else if (begins_with(text, "no_sort")) {
@@ -97,58 +80,81 @@ void apply_option_line(const char* text) {
   } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
     if (begins_with(column, "sets")) {
-      s.blanks_sets = first_number(column);
+      s.blanks_sets = column_value(column);
     } else if (begins_with(column, "binds")) {
-      s.blanks_binds = first_number(column);
+      s.blanks_binds = column_value(column);
     } else if (begins_with(column, "aliases")) {
-      s.blanks_aliases = first_number(column);
+      s.blanks_aliases = column_value(column);
     }
   }
 }
 
 // One cleaned, lower-cased line; returns the section state that follows it.
-Section handle_line(Section state, char* text) {
+Section handle_line(Settings& s, Section state, char* text, OptionsRead& read) {
   switch (state) {
     case Section::kOutside:
-      if (begins_with(text, "[options]")) return Section::kOptions;
-      if (begins_with(text, "[prefixes]")) return Section::kPrefixes;
+      if (begins_with(text, "[options]")) return read.found_section = true, Section::kOptions;
+      if (begins_with(text, "[prefixes]")) return read.found_section = true, Section::kPrefixes;
       return state;
     case Section::kOptions:
-      if (begins_with(text, "[prefixes]")) return Section::kPrefixes;
-      apply_option_line(text);
+      if (begins_with(text, "[prefixes]")) return read.found_section = true, Section::kPrefixes;
+      apply_option_line(s, text);
       return state;
     case Section::kPrefixes:
-      if (begins_with(text, "[options]")) return Section::kOptions;
+      if (begins_with(text, "[options]")) return read.found_section = true, Section::kOptions;
       if (is_control_or_high(text[0])) return state;
       // A full list ends the section; the rest up to the next header is
       // ignored.
-      return add_prefix(text) ? state : Section::kOutside;
+      return add_prefix(s.prefixes, text) ? state : Section::kOutside;
   }
   return state;
 }
 
 }  // namespace
 
-void load_options() {
-  apply_default_options();
-  const char* path = settings().options_path.c_str();
-  std::FILE* file = open_for_reading(path);
+OptionsRead apply_options_text(Settings& settings, std::string_view bytes) {
+  std::string decoded;
+  if (decode_marked_text(bytes, decoded)) bytes = decoded;
+  OptionsRead read;
+  Section state = Section::kOutside;
+  std::string piece;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' &&
+           end - start < kOptionsLinePiece) {
+      ++end;
+    }
+    piece.assign(bytes.substr(start, end - start));
+    char* text = &piece[0];  // NUL-terminated: std::string keeps one past size
+    clean_line(text);
+    if (text[0] != '\0' && !begins_with(text, "//")) {
+      lowercase_until(text, '=');
+      state = handle_line(settings, state, text, read);
+    }
+    if (end < bytes.size() && (bytes[end] == '\r' || bytes[end] == '\n')) {
+      if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+      ++end;
+    }
+    start = end;
+  }
+  return read;
+}
+
+void load_options(Settings& settings, ProgressLog& log) {
+  apply_default_options(settings);
+  std::FILE* file = open_for_reading(settings.options_path.c_str());
   if (file == nullptr) {
-    log_append(kMissingMessage);
-    reset_default_prefixes();
+    log.append(kMissingMessage);
+    reset_default_prefixes(settings.prefixes);
     return;
   }
-  Section state = Section::kOutside;
-  std::string line;
-  while (read_line(file, line)) {
-    char* text = &line[0];  // NUL-terminated: std::string keeps one past size
-    clean_line(text);
-    if (text[0] == '\0' || begins_with(text, "//")) continue;
-    lowercase_until(text, '=');
-    state = handle_line(state, text);
-  }
+  std::string bytes;
+  // A read error part-way keeps what was read until then.
+  read_all(file, kMaxOptionsFileSize, bytes);
   std::fclose(file);
-  log_append(kLoadedMessage);
+  apply_options_text(settings, bytes);
+  log.append(kLoadedMessage);
 }
 
 }  // namespace ordwell

@@ -2,40 +2,30 @@
 // moved over it only when complete, so a failed save never loses the
 // settings that were there.
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 #include "common/format_temp.h"
-#include "engine/output_file.h"
-#include "engine/variables.h"
+#include "engine/output_text.h"
 #include "options/options_file.h"
-#include "options/settings.h"
+#include "platform/replacing_file.h"
 
 namespace ordwell {
 namespace {
 
-SaveErrorReporter* g_reporter = nullptr;
-
-void line(OutputFile& out, const char* text) {
+void line(OutputText& out, const char* text) {
   out.put(text);
   out.put(kLineEnd);
 }
 
-void number_line(OutputFile& out, const char* key, int32_t value) {
+void number_line(OutputText& out, const char* key, int32_t value) {
   out.print("%s = %d%s", key, static_cast<int>(value), kLineEnd);
 }
 
-void report_open_failed(const char* path) {
-  const char* text = format_temp("Failed to open\n%s\nfor write, can't save options.", path);
-  if (g_reporter != nullptr) g_reporter->report(text);
-}
+}  // namespace
 
-void report_write_failed(const char* path) {
-  const char* text = format_temp("Failed to write\n%s\ncan't save options.", path);
-  if (g_reporter != nullptr) g_reporter->report(text);
-}
-
-void write_layout(OutputFile& out) {
-  Settings& s = settings();
+std::string options_file_text(Settings& s) {
+  std::string bytes;
+  OutputText out(bytes);
   line(out, "");
   line(out, "[options]");
   line(out, "");
@@ -68,36 +58,29 @@ void write_layout(OutputFile& out) {
   line(out, "[prefixes]");
   line(out, "");
   // Never saved empty: an empty list means the built-in one.
-  if (s.prefixes.count == 0) reset_default_prefixes();
+  if (s.prefixes.count == 0) reset_default_prefixes(s.prefixes);
   for (int32_t i = 0; i < s.prefixes.count; ++i) {
-    const std::string& prefix = s.prefixes.items[static_cast<std::size_t>(i)];
-    out.write(prefix.data(), prefix.size());
+    out.put(s.prefixes.items[static_cast<std::size_t>(i)]);  // byte for byte, never a format
     out.put(kLineEnd);
   }
   line(out, "");
   line(out, "");
   line(out, "// End Of File");
   line(out, "");
+  return bytes;
 }
 
-}  // namespace
-
-SaveErrorReporter* set_save_error_reporter(SaveErrorReporter* reporter) {
-  SaveErrorReporter* previous = g_reporter;
-  g_reporter = reporter;
-  return previous;
-}
-
-bool save_options() {
-  const char* path = settings().options_path.c_str();
-  ReplacingFile file;
+bool save_options(Settings& settings, SaveErrorReporter& reporter, FileWriter& writer) {
+  const char* path = settings.options_path.c_str();
+  FormatTemp format_temp;
+  ReplacingFile file(writer);
   if (!file.open(path)) {
-    report_open_failed(path);
+    reporter.report(format_temp("Failed to open\n%s\nfor write, can't save options.", path));
     return false;
   }
-  write_layout(file.out());
+  file.write(options_file_text(settings));
   if (!file.commit()) {
-    report_write_failed(path);
+    reporter.report(format_temp("Failed to write\n%s\ncan't save options.", path));
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 // that replaces the target only when it is complete.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -38,5 +39,11 @@ bool replace_file(const char* temp_path, const char* target);
 
 // Removes a file; the result is ignored by most callers.
 bool remove_file(const char* path);
+
+// Reads everything that is left of file into bytes. kTooLarge as soon as
+// more than limit bytes arrive, so an endless input (/dev/zero, a pipe that
+// never closes) cannot take all memory.
+enum class ReadStatus { kOk, kError, kTooLarge };
+ReadStatus read_all(std::FILE* file, std::size_t limit, std::string& bytes);
 
 }  // namespace ordwell

@@ -16,7 +16,8 @@ fi
 cmake --build "$build" -j"$jobs" >/dev/null
 
 # Seeds are read in place; only the working corpus under build-fuzz grows.
-shared_corpus="$root/../shared/corpus"
+. "$root/scripts/corpus-dir.sh"
+shared_corpus="$ORDWELL_CORPUS_DIR"
 seeds_for() {
   case "$1" in
     scanner) echo "$root/fuzz/seeds/scanner $root/fuzz/seeds/convert" ;;

@@ -1,6 +1,6 @@
 #include "shell/prefix_text.h"
 
-#include "engine/variables.h"
+#include "common/settings.h"
 
 namespace ordwell {
 
@@ -35,11 +35,11 @@ std::vector<std::string> split_prefix_text(const char* text) {
   return pieces;
 }
 
-void replace_prefixes_from_text(const char* text) {
-  clear_prefixes();
+void replace_prefixes_from_text(PrefixList& list, const char* text) {
+  clear_prefixes(list);
   for (std::string& piece : split_prefix_text(text)) {
     // add_prefix cuts its argument in place, so it gets the piece's own copy.
-    add_prefix(&piece[0]);
+    add_prefix(list, &piece[0]);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "options/settings.h"
+#include "common/settings.h"
 
 namespace ordwell {
 
@@ -24,6 +24,6 @@ std::vector<std::string> split_prefix_text(const char* text);
 // Replaces the prefix list by the pieces of text, in order. add_prefix cuts
 // each piece at its first byte at or below the blank and refuses pieces
 // after the fiftieth; those are dropped without a word.
-void replace_prefixes_from_text(const char* text);
+void replace_prefixes_from_text(PrefixList& list, const char* text);
 
 }  // namespace ordwell

@@ -40,10 +40,8 @@ start)
   # Fixtures: the sample and a few real configs, each with the output that
   # the command-line tool writes for it with the default options.
   inputs=("$source_dir/examples/q3config.cfg")
-  corpus="${ORDWELL_CORPUS:-}"
-  for candidate in "$source_dir/../shared/corpus" /work/shared/corpus; do
-    [ -z "$corpus" ] && [ -d "$candidate" ] && corpus="$candidate"
-  done
+  . "$source_dir/scripts/corpus-dir.sh"
+  corpus="$ORDWELL_CORPUS_DIR"
   if [ -n "$corpus" ] && [ -d "$corpus" ]; then
     for f in "$corpus"/06-q3-q3config222.cfg "$corpus"/14-ql-repconfig.cfg "$corpus"/03-qw-ezquake-tf.cfg; do
       [ -f "$f" ] && inputs+=("$f")

@@ -1,0 +1,27 @@
+// Byte-level text helpers shared by the engine and the options file. No
+// locale is involved: only the ASCII letters and digits are special.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace ordwell {
+
+// True when text begins with the bytes of head (case counts).
+inline bool begins_with(const char* text, const char* head) {
+  return std::strncmp(text, head, std::strlen(head)) == 0;
+}
+
+// True when text begins with head, ASCII letters compared without case.
+// head is written in lower case.
+bool begins_with_ignoring_case(const char* text, const char* head);
+
+// Value of the first run of decimal digits, 0 when there is none; runs
+// longer than nine digits wrap in 32-bit two's complement.
+int32_t first_number(const char* text);
+
+// Lower-cases ASCII capitals in place up to (not including) the first byte
+// equal to stop; stop 0 converts the whole text.
+void lowercase_until(char* text, char stop);
+
+}  // namespace ordwell

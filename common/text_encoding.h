@@ -1,0 +1,21 @@
+// Configs and options files come as the editor that last saved them wrote
+// them: PowerShell's ">" writes UTF-16 with a byte-order mark, older Notepad
+// puts a UTF-8 mark in front. Everything inside Ordwell is bytes as the games
+// read them, so such files are turned into their UTF-8 text first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ordwell {
+
+// The text of bytes: a UTF-16 LE or BE file with its mark becomes UTF-8
+// (a lone surrogate or a last odd byte becomes U+FFFD), a UTF-8 mark is
+// dropped, anything else is returned unchanged. Returns false and leaves
+// text alone when the bytes need no change (so callers can avoid a copy).
+bool decode_marked_text(std::string_view bytes, std::string& text);
+
+// The bytes after a leading UTF-8 mark, or all of them.
+std::string_view skip_utf8_mark(std::string_view bytes);
+
+}  // namespace ordwell

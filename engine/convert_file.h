@@ -1,0 +1,34 @@
+// The file-to-file conversion of the window and the command line: open the
+// input, convert it in memory, replace the output safely, and report every
+// stage in the log.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "common/progress_log.h"
+#include "common/settings.h"
+#include "engine/notes.h"
+#include "platform/file_writer.h"
+
+namespace ordwell {
+
+struct FileConversion {
+  bool success = false;  // the run ended with "Done. Success!"
+  std::vector<Note> notes;
+  bool used_default_prefixes = false;
+};
+
+// Converts input_path into output_path. output_path is a writable buffer of
+// output_size bytes; when it holds an empty text the derived "a_" name is
+// written into it (a buffer of strlen(input_path) + 3 bytes always has
+// room).
+FileConversion convert_config(const char* input_path, char* output_path, std::size_t output_size,
+                              const Settings& settings, ProgressLog& log,
+                              FileWriter& writer = system_file_writer());
+
+// Rewrites path in place into the default output path ("a_" before the file
+// name). path must have room for two more bytes.
+void default_output_name(char* path);
+
+}  // namespace ordwell

@@ -1,0 +1,41 @@
+// A new version of a file, written beside it and moved over it only when
+// every write and the close succeeded: a failed run never costs the user the
+// file that was there before.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/file_writer.h"
+
+namespace ordwell {
+
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(FileWriter& writer) : writer_(writer) {}
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  ~ReplacingFile() { discard(); }
+
+  // False when target is a directory or a read-only file, or no temporary
+  // file can be made beside it; nothing is touched then.
+  bool open(const char* target);
+  // Remembers a failed write; commit then fails.
+  void write(std::string_view bytes);
+  // Finishes the file and moves it over the target. False, with the
+  // temporary file removed and the target as it was, when anything failed.
+  bool commit();
+  // Drops an unfinished file.
+  void discard();
+
+ private:
+  FileWriter& writer_;
+  std::string target_;
+  std::string temp_path_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace ordwell

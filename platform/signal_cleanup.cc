@@ -1,0 +1,7 @@
+#include "platform/signal_cleanup.h"
+
+namespace ordwell {
+
+void install_signal_cleanup() {}
+
+}  // namespace ordwell

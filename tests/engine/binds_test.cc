@@ -4,8 +4,7 @@
 #include <string>
 
 #include "engine/binds.h"
-#include "engine/convert.h"
-#include "options/settings.h"
+#include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
@@ -16,13 +15,13 @@ using ordwell::KeyCategory;
 class BindsTest : public EngineTest {
  protected:
   std::string binds_body() {
-    return capture_output([](ordwell::OutputFile& out) { ordwell::write_binds(out); });
+    return write_binds();
   }
   const ordwell::EntryList& list(KeyCategory category) {
-    return ordwell::bind_state().lists[static_cast<int>(category)];
+    return binds().list(static_cast<ordwell::KeyCategory>(static_cast<int>(category)));
   }
   bool seen(KeyCategory category) {
-    return ordwell::bind_state().seen[static_cast<int>(category)];
+    return !binds().list(static_cast<ordwell::KeyCategory>(static_cast<int>(category))).empty();
   }
 };
 
@@ -124,8 +123,8 @@ TEST_F(BindsTest, AddBindStoresInTheKeysCategory) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE("rest: " + c.key);
-    ordwell::reset_engine_state();
-    ordwell::add_bind(c.key.c_str());
+    fresh();
+    add_bind(c.key.c_str());
     for (int i = 0; i < ordwell::kKeyCategoryCount; ++i) {
       const auto category = static_cast<KeyCategory>(i);
       if (category == c.category) {
@@ -141,12 +140,12 @@ TEST_F(BindsTest, AddBindStoresInTheKeysCategory) {
 
 TEST_F(BindsTest, WorkedExampleOfSixBinds) {
   // Arrival order differs from the category order on purpose.
-  ordwell::add_bind(" F1 \"vote yes\"");
-  ordwell::add_bind(" MOUSE1 +attack");
-  ordwell::add_bind(" KP_UPARROW \"+forward\"");
-  ordwell::add_bind(" A +moveleft");
-  ordwell::add_bind(" 1 \"weapon 1\"");
-  ordwell::add_bind(" INS \"+klook\"");
+  add_bind(" F1 \"vote yes\"");
+  add_bind(" MOUSE1 +attack");
+  add_bind(" KP_UPARROW \"+forward\"");
+  add_bind(" A +moveleft");
+  add_bind(" 1 \"weapon 1\"");
+  add_bind(" INS \"+klook\"");
   const std::string expected =
       title_line("Numbers") + "\tbind\t\"1\"" + blanks(19) + "\"weapon 1\" \r\n" + kBlankLine +
       title_line("Letters") + "\tbind\t\"a\"" + blanks(19) + "\"+moveleft\" \r\n" + kBlankLine +
@@ -161,37 +160,37 @@ TEST_F(BindsTest, WorkedExampleOfSixBinds) {
 // The key ends at a byte 0x80-0xFF; the value is the rest from there, since
 // read_value only skips 0x20 blanks.
 TEST_F(BindsTest, KeyEndsAtAByteFrom0x80) {
-  ordwell::add_bind(" a\xE9 x");
+  add_bind(" a\xE9 x");
   EXPECT_EQ(entries_of(list(KeyCategory::kLetters)), (Pairs{{"a", "\xE9 x"}}));
   EXPECT_TRUE(list(KeyCategory::kOtherKeys).empty());
 }
 
 TEST_F(BindsTest, LaterBindReplacesInPlace) {
-  ordwell::settings().no_sort = 1;
-  ordwell::add_bind(" A x");
-  ordwell::add_bind(" B z");
-  ordwell::add_bind(" a y");
+  settings_.no_sort = 1;
+  add_bind(" A x");
+  add_bind(" B z");
+  add_bind(" a y");
   EXPECT_EQ(entries_of(list(KeyCategory::kLetters)), (Pairs{{"a", "y"}, {"b", "z"}}));
 }
 
 TEST_F(BindsTest, LinesWithoutKeyOrValueAreDropped) {
   const char* const rests[] = {"", "   ", " // A x", " TAB", " TAB   ", " TAB \"\"",
                                " \"\" x"};
-  for (const char* rest : rests) ordwell::add_bind(rest);
+  for (const char* rest : rests) add_bind(rest);
   for (int i = 0; i < ordwell::kKeyCategoryCount; ++i) {
-    EXPECT_FALSE(ordwell::bind_state().seen[i]) << "category " << i;
+    EXPECT_FALSE(!binds().list(static_cast<ordwell::KeyCategory>(i)).empty()) << "category " << i;
   }
   EXPECT_EQ(binds_body(), "");
 }
 
 TEST_F(BindsTest, ValuesAsReadValueGivesThem) {
-  ordwell::settings().no_sort = 1;
-  ordwell::add_bind(" TAB // c");                 // no quote: the comment is the value
-  ordwell::add_bind(" ENTER say \"hi there\"");   // a quote later: the next token
-  ordwell::add_bind(" SPACE  +jump\n");           // line feed kept
-  ordwell::add_bind(" ALT \"+speed\"\n");         // quoted: no line feed
-  ordwell::add_bind(" CTRL \"say \"x\"");         // value ends at the next quote
-  ordwell::add_bind(" SHIFT Say Hello  World  ");
+  settings_.no_sort = 1;
+  add_bind(" TAB // c");                 // no quote: the comment is the value
+  add_bind(" ENTER say \"hi there\"");   // a quote later: the next token
+  add_bind(" SPACE  +jump\n");           // line feed kept
+  add_bind(" ALT \"+speed\"\n");         // quoted: no line feed
+  add_bind(" CTRL \"say \"x\"");         // value ends at the next quote
+  add_bind(" SHIFT Say Hello  World  ");
   EXPECT_EQ(entries_of(list(KeyCategory::kOtherKeys)),
             (Pairs{{"tab", "// c"},
                    {"enter", "say"},
@@ -202,10 +201,10 @@ TEST_F(BindsTest, ValuesAsReadValueGivesThem) {
 }
 
 TEST_F(BindsTest, PaddingAroundTheColumn) {
-  ordwell::settings().blanks_binds = 6;
-  ordwell::add_bind(" KP_END x");  // 6 bytes: no blank
-  ordwell::add_bind(" KP_HOME y");  // 7 bytes: one blank
-  ordwell::add_bind(" KP_5 z");     // 4 bytes: two blanks
+  settings_.blanks_binds = 6;
+  add_bind(" KP_END x");  // 6 bytes: no blank
+  add_bind(" KP_HOME y");  // 7 bytes: one blank
+  add_bind(" KP_5 z");     // 4 bytes: two blanks
   EXPECT_EQ(binds_body(), title_line("Key Pad") +
                               "\tbind\t\"kp_5\"  \"z\" \r\n"
                               "\tbind\t\"kp_end\"\"x\" \r\n"
@@ -215,7 +214,7 @@ TEST_F(BindsTest, PaddingAroundTheColumn) {
 
 TEST_F(BindsTest, FKeysInNumericOrder) {
   for (const char* rest : {" F12 a", " F2 b", " F10 c", " F1 d", " F11 e", " F9 f"}) {
-    ordwell::add_bind(rest);
+    add_bind(rest);
   }
   EXPECT_EQ(binds_body(), title_line("F Keys") +
                               "\tbind\t\"f1\"" + blanks(18) + "\"d\" \r\n"

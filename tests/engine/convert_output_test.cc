@@ -6,15 +6,14 @@
 #include <string>
 
 #include "engine/binds.h"
-#include "engine/convert.h"
+#include "engine/document.h"
 #include "engine/variables.h"
-#include "options/settings.h"
+#include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
 namespace {
 
-using ordwell::convert_state;
 
 class ConvertOutputTest : public EngineTest {
  protected:
@@ -30,8 +29,10 @@ const std::vector<std::string> kSuccessLog = {
     "Openning files...", "Done.\r\n",         "Reading from config...", "Done.\r\n",
     "Writing to config...", "Done.\r\n",      "Closing files...",       "Done. Success!\r\n"};
 
-TEST_F(ConvertOutputTest, ExampleOfThirtySixLines) {
-  ordwell::clear_prefixes();  // as on the first run of the program
+TEST_F(ConvertOutputTest, ExecAndAliasWithoutBindsGiveThirtyThreeLines) {
+  // No bind in the file: no unbindall either, which would wipe every bind
+  // of the game when the file runs.
+  ordwell::clear_prefixes(settings_.prefixes);  // as on the first run of the program
   write_file(path("in.cfg"), "exec autoexec.cfg\r\nalias zoomin fov 30\r\n");
   ASSERT_TRUE(convert(path("in.cfg"), path("out.cfg")));
   const std::string expected = std::string() +
@@ -42,50 +43,57 @@ TEST_F(ConvertOutputTest, ExampleOfThirtySixLines) {
       " \r\n"                                                           // 5
       "\t// " + ordwell::kDefaultIntroMessage + " \r\n"                 // 6
       " \r\n"                                                           // 7
-      "\t// Reset Binds \r\n"                                           // 8
-      "\tunbindall \r\n"                                                // 9
+      "\t// Exec Configs \r\n"                                          // 8
+      "\texec\t\"autoexec.cfg\" \r\n"                                   // 9
       " \r\n"                                                           // 10
-      "\t// Exec Configs \r\n"                                          // 11
-      "\texec\t\"autoexec.cfg\" \r\n"                                   // 12
-      " \r\n"                                                           // 13
-      " \r\n"                                                           // 14
-      "// ************************************* \r\n"                    // 15
-      "// ** BINDS \r\n"                                                // 16
-      "// ************************************* \r\n"                    // 17
-      " \r\n"                                                           // 18
-      " \r\n"                                                           // 19
-      " \r\n"                                                           // 20
-      "// ************************************* \r\n"                    // 21
-      "// ** CONSOLE VARIABLES \r\n"                                    // 22
-      "// ************************************* \r\n"                    // 23
-      " \r\n"                                                           // 24
-      " \r\n"                                                           // 25
-      " \r\n"                                                           // 26
-      "// ************************************* \r\n"                    // 27
-      "// ** ALIASES \r\n"                                              // 28
-      "// ************************************* \r\n"                    // 29
+      " \r\n"                                                           // 11
+      "// ************************************* \r\n"                    // 12
+      "// ** BINDS \r\n"                                                // 13
+      "// ************************************* \r\n"                    // 14
+      " \r\n"                                                           // 15
+      " \r\n"                                                           // 16
+      " \r\n"                                                           // 17
+      "// ************************************* \r\n"                    // 18
+      "// ** CONSOLE VARIABLES \r\n"                                    // 19
+      "// ************************************* \r\n"                    // 20
+      " \r\n"                                                           // 21
+      " \r\n"                                                           // 22
+      " \r\n"                                                           // 23
+      "// ************************************* \r\n"                    // 24
+      "// ** ALIASES \r\n"                                              // 25
+      "// ************************************* \r\n"                    // 26
+      " \r\n"                                                           // 27
+      "\talias\t\"zoomin\"                        \"fov 30\" \r\n"      // 28
+      " \r\n"                                                           // 29
       " \r\n"                                                           // 30
-      "\talias\t\"zoomin\"                        \"fov 30\" \r\n"      // 31
-      " \r\n"                                                           // 32
-      " \r\n"                                                           // 33
-      " \r\n"                                                           // 34
-      "// End Of File \r\n"                                             // 35
-      " \r\n";                                                          // 36
+      " \r\n"                                                           // 31
+      "// End Of File \r\n"                                             // 32
+      " \r\n";                                                          // 33
   EXPECT_EQ(read_file(path("out.cfg")), expected);
-  EXPECT_EQ(log_.messages, kSuccessLog);  // no prefix note: no variable line
+  EXPECT_EQ(log_.messages, kSuccessLog);  // no prefix message: no variable line
+}
+
+TEST_F(ConvertOutputTest, ResetBindsOnlyWithBinds) {
+  const std::string reset = title_line("Reset Binds") + "\tunbindall \r\n" + kBlankLine;
+  const std::string start = banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) + kBlankLine;
+  const std::string with_bind = convert_text("bind x y\r\n");
+  EXPECT_EQ(with_bind.substr(0, start.size() + reset.size()), start + reset);
+  // A bind line that keeps nothing brings no unbindall.
+  const std::string dropped_bind = convert_text("bind x\r\nunbindall\r\n");
+  EXPECT_EQ(dropped_bind.substr(0, start.size() + 3), start + " \r\n");
+  EXPECT_EQ(dropped_bind.find("unbindall"), std::string::npos);
 }
 
 TEST_F(ConvertOutputTest, AliasLineHasTwentyFourBlanks) {
   // Guards the literal above: 30 - 6 blanks between "zoomin" and its text.
-  const std::string line = ordwell_test::capture_output([](ordwell::OutputFile& out) {
-    ordwell::write_alias_line("zoomin", "fov 30", &out);
+  const std::string line = ordwell_test::capture_output([](ordwell::OutputText& out) {
+    ordwell::write_alias_line("zoomin", "fov 30", 30, out);
   });
   EXPECT_EQ(line, "\talias\t\"zoomin\"" + blanks(24) + "\"fov 30\" \r\n");
 }
 
 TEST_F(ConvertOutputTest, EmptyInputStillGivesTheFrame) {
   const std::string start = banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) +
-                            kBlankLine + title_line("Reset Binds") + "\tunbindall \r\n" +
                             kBlankLine;
   const std::string middle =
       banner("BINDS") + kBlankLine + banner("CONSOLE VARIABLES") + kBlankLine;
@@ -94,7 +102,7 @@ TEST_F(ConvertOutputTest, EmptyInputStillGivesTheFrame) {
 }
 
 TEST_F(ConvertOutputTest, NoUnbindallVariants) {
-  ordwell::settings().no_unbindall = 1;
+  settings_.no_unbindall = 1;
   const std::string middle =
       banner("BINDS") + kBlankLine + banner("CONSOLE VARIABLES") + kBlankLine;
   // No exec line: the file begins with the BINDS banner.
@@ -107,7 +115,7 @@ TEST_F(ConvertOutputTest, NoUnbindallVariants) {
 }
 
 TEST_F(ConvertOutputTest, IntroMessageFromSettings) {
-  std::snprintf(ordwell::settings().intro_msg, sizeof ordwell::settings().intro_msg,
+  std::snprintf(settings_.intro_msg, sizeof settings_.intro_msg,
                 "%s", "My own \"intro\"");
   const std::string out = convert_text("");
   const std::string start = banner("CFG START") + "\t// My own \"intro\" \r\n \r\n";
@@ -116,7 +124,7 @@ TEST_F(ConvertOutputTest, IntroMessageFromSettings) {
 
 TEST_F(ConvertOutputTest, LongestIntroMessage) {
   const std::string intro(ordwell::kMaxIntroLength, 'i');
-  std::snprintf(ordwell::settings().intro_msg, sizeof ordwell::settings().intro_msg, "%s",
+  std::snprintf(settings_.intro_msg, sizeof settings_.intro_msg, "%s",
                 intro.c_str());
   const std::string out = convert_text("");
   const std::string start = banner("CFG START") + "\t// " + intro + " \r\n \r\n";
@@ -155,13 +163,13 @@ TEST_F(ConvertOutputTest, WholeDocumentOfEveryKind) {
 }
 
 TEST_F(ConvertOutputTest, DispatchByTheFirstTokensBeginning) {
-  ordwell::settings().no_sort = 1;
+  settings_.no_sort = 1;
   const char* const lines[] = {
       "bindlist",             // a bind line without key: dropped
       "binds K v",            // any word that begins with bind
-      "BIND x y",             // not recognised: a whole-line variable
+      "BIND Y z",             // command words are read without case
       "setenv X 1",           // a set-family word
-      "Set cg_x 1",           // not recognised
+      "Set cg_x 1",           // any case
       "execute e.cfg",        // an exec line
       "exec",                 // no name: dropped
       "exec \"\"",            // empty name: dropped
@@ -173,27 +181,23 @@ TEST_F(ConvertOutputTest, DispatchByTheFirstTokensBeginning) {
       "alias al4 fov \"30\"",    // a quote later in the line: the next token
       "   ",
   };
-  for (const char* line : lines) ordwell::dispatch_line(line);
+  for (const char* line : lines) dispatch_line(line);
 
-  EXPECT_EQ(entries_of(ordwell::bind_state().lists[static_cast<int>(ordwell::KeyCategory::kLetters)]),
-            (Pairs{{"k", "v"}}));
-  EXPECT_EQ(entries_of(ordwell::variable_state().others),
-            (Pairs{{"BIND", "\xFF" "y\xFF" "x"}, {"X", "\xFE" "1"}, {"Set", "\xFF" "1\xFF" "cg_x"}}));
-  EXPECT_EQ(entries_of(convert_state().exec_list), (Pairs{{"e.cfg", "0"}}));
-  EXPECT_TRUE(convert_state().exec_seen);
-  EXPECT_EQ(entries_of(convert_state().alias_list),
+  EXPECT_EQ(entries_of(conversion().binds().list(ordwell::KeyCategory::kLetters)),
+            (Pairs{{"k", "v"}, {"y", "z"}}));
+  EXPECT_EQ(entries_of(conversion().variables().others()), (Pairs{{"X", "\xFE" "1"}}));
+  EXPECT_EQ(entries_of(conversion().variables().group(0)), (Pairs{{"cg_x", "\xFE" "1"}}));
+  EXPECT_EQ(entries_of(conversion().exec_list()), (Pairs{{"e.cfg", "0"}}));
+    EXPECT_EQ(entries_of(conversion().alias_list()),
             (Pairs{{"al1", "text"}, {"al3", "spaced  out  "}, {"al4", "fov"}}));
-  EXPECT_TRUE(convert_state().alias_seen);
-}
+  }
 
 TEST_F(ConvertOutputTest, DroppedLinesSetNoFlags) {
   for (const char* line : {"exec", "exec // x", "alias", "alias zoomin", "alias zoomin \"\""}) {
-    ordwell::dispatch_line(line);
+    dispatch_line(line);
   }
-  EXPECT_FALSE(convert_state().exec_seen);
-  EXPECT_FALSE(convert_state().alias_seen);
-  EXPECT_TRUE(convert_state().exec_list.empty());
-  EXPECT_TRUE(convert_state().alias_list.empty());
+      EXPECT_TRUE(conversion().exec_list().empty());
+  EXPECT_TRUE(conversion().alias_list().empty());
 }
 
 TEST_F(ConvertOutputTest, ExecLinesKeepArrivalOrderAndMerge) {
@@ -212,8 +216,8 @@ TEST_F(ConvertOutputTest, AliasesSortedOrInArrivalOrder) {
   std::string out = convert_text(input);
   EXPECT_EQ(out.substr(out.size() - sorted.size()), sorted);
 
-  ordwell::reset_engine_state();
-  ordwell::settings().no_sort = 1;
+  fresh();
+  settings_.no_sort = 1;
   const std::string arrival = banner("ALIASES") + "\talias\t\"+zoom\"" + blanks(25) +
                               "\"a\" \r\n\talias\t\"-zoom\"" + blanks(25) +
                               "\"b\" \r\n\talias\t\"attack\"" + blanks(24) + "\"c\" \r\n" +
@@ -223,7 +227,7 @@ TEST_F(ConvertOutputTest, AliasesSortedOrInArrivalOrder) {
 }
 
 TEST_F(ConvertOutputTest, SecondAliasLineReplacesText) {
-  ordwell::settings().no_sort = 1;
+  settings_.no_sort = 1;
   const std::string out = convert_text("alias b one\r\nalias a two\r\nalias b \"three\"\r\n");
   const std::string tail = banner("ALIASES") + "\talias\t\"b\"" + blanks(29) +
                            "\"three\" \r\n\talias\t\"a\"" + blanks(29) + "\"two\" \r\n" +
@@ -231,32 +235,68 @@ TEST_F(ConvertOutputTest, SecondAliasLineReplacesText) {
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 
-TEST_F(ConvertOutputTest, LineFeedOnlyFile) {
-  // Tokens read normally; an unquoted value keeps its line feed.
-  const std::string out =
-      convert_text("alias z fov 30\nbind a x\nbind b \"y\"\nalias q \"w\"\n");
-  EXPECT_NE(out.find(title_line("Letters") + "\tbind\t\"a\"" + blanks(19) + "\"x\n\" \r\n" +
-                     "\tbind\t\"b\"" + blanks(19) + "\"y\" \r\n" + kBlankLine),
-            std::string::npos)
-      << out;
-  EXPECT_NE(out.find(banner("ALIASES") + "\talias\t\"q\"" + blanks(29) + "\"w\" \r\n" +
-                     "\talias\t\"z\"" + blanks(29) + "\"fov 30\n\" \r\n"),
-            std::string::npos)
-      << out;
+TEST_F(ConvertOutputTest, EveryLineEndEndsALine) {
+  // LF alone (Linux editors), CR alone (old Mac editors) and CR LF read
+  // alike: unquoted values never carry a line end into the output.
+  const std::string expected_binds = title_line("Letters") + "\tbind\t\"a\"" + blanks(19) +
+                                     "\"x\" \r\n" + "\tbind\t\"b\"" + blanks(19) + "\"y\" \r\n" +
+                                     kBlankLine;
+  const std::string expected_aliases = banner("ALIASES") + "\talias\t\"q\"" + blanks(29) +
+                                       "\"w\" \r\n" + "\talias\t\"z\"" + blanks(29) +
+                                       "\"fov 30\" \r\n";
+  for (const char* end : {"\n", "\r", "\r\n"}) {
+    const std::string e = end;
+    const std::string out =
+        convert_text("alias z fov 30" + e + "bind a x" + e + "bind b \"y\"" + e + "alias q \"w\"" + e);
+    EXPECT_NE(out.find(expected_binds), std::string::npos) << out;
+    EXPECT_NE(out.find(expected_aliases), std::string::npos) << out;
+  }
+}
+
+TEST_F(ConvertOutputTest, CommandWordsInAnyCase) {
+  settings_.no_sort = 1;
+  const std::string out = convert_text(
+      "BIND MOUSE2 +moveup\r\nSet cg_fov 90\r\nEXEC x.cfg\r\nAlias a b\r\nSETA Name x\r\n");
+  const std::string expected =
+      banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) + kBlankLine +
+      title_line("Reset Binds") + "\tunbindall \r\n" + kBlankLine + title_line("Exec Configs") +
+      "\texec\t\"x.cfg\" \r\n" + kBlankLine + banner("BINDS") + title_line("Mouse") +
+      "\tbind\t\"mouse2\"" + blanks(14) + "\"+moveup\" \r\n" + kBlankLine + kBlankLine +
+      banner("CONSOLE VARIABLES") + title_line("Set cg_") + "\tset\t\"cg_fov\"" + blanks(24) +
+      "\"90\" \r\n" + kBlankLine + title_line("Set Others") + "\tset\t\"Name\"" + blanks(26) +
+      "\"x\" \r\n" + kBlankLine + kBlankLine + banner("ALIASES") + "\talias\t\"a\"" + blanks(29) +
+      "\"b\" \r\n" + kBlankLine + end_block();
+  EXPECT_EQ(out, expected);
+}
+
+TEST_F(ConvertOutputTest, EncodingMarks) {
+  // PowerShell's ">" writes UTF-16 LE with its mark; some editors BE or a
+  // UTF-8 mark. All read as their text.
+  const std::string tail = banner("BINDS") + title_line("Letters") + "\tbind\t\"a\"" + blanks(19) +
+                           "\"caf\xC3\xA9\" \r\n" + kBlankLine;
+  const std::string le = std::string("\xFF\xFE", 2) +
+                         std::string("b\0i\0n\0d\0 \0a\0 \0\"\0c\0a\0f\0\xE9\0\"\0\r\0\n\0", 30);
+  const std::string be = std::string("\xFE\xFF", 2) +
+                         std::string("\0b\0i\0n\0d\0 \0a\0 \0\"\0c\0a\0f\0\xE9\0\"\0\r\0\n", 30);
+  const std::string utf8 = "\xEF\xBB\xBF" "bind a \"caf\xC3\xA9\"\r\n";
+  for (const std::string& input : {le, be, utf8}) {
+    const std::string out = convert_text(input);
+    EXPECT_NE(out.find(tail), std::string::npos) << out;
+  }
 }
 
 TEST_F(ConvertOutputTest, SectionHeaderAndGroupTitle) {
-  EXPECT_EQ(capture_output([](ordwell::OutputFile& out) {
+  EXPECT_EQ(capture_output([](ordwell::OutputText& out) {
               ordwell::write_section_header("BINDS", out);
             }),
             " \r\n// ************************************* \r\n// ** BINDS \r\n"
             "// ************************************* \r\n \r\n");
-  EXPECT_EQ(capture_output([](ordwell::OutputFile& out) {
+  EXPECT_EQ(capture_output([](ordwell::OutputText& out) {
               ordwell::write_group_title("Set cg_", out);
             }),
             "\t// Set cg_ \r\n");
-  EXPECT_EQ(capture_output([](ordwell::OutputFile& out) {
-              ordwell::write_exec_line("autoexec.cfg", "ignored", &out);
+  EXPECT_EQ(capture_output([](ordwell::OutputText& out) {
+              ordwell::write_exec_line("autoexec.cfg", out);
             }),
             "\texec\t\"autoexec.cfg\" \r\n");
 }
@@ -274,7 +314,7 @@ TEST_F(ConvertOutputTest, Padding) {
       {5, INT32_MIN + 2, 1}, {1, 100, 99},
   };
   for (const Case& c : cases) {
-    const std::string written = capture_output([&](ordwell::OutputFile& out) {
+    const std::string written = capture_output([&](ordwell::OutputText& out) {
       ordwell::write_padding(c.length, c.column, out);
     });
     EXPECT_EQ(written, blanks(c.blanks)) << "length " << c.length << " column " << c.column;
@@ -284,17 +324,17 @@ TEST_F(ConvertOutputTest, Padding) {
 TEST_F(ConvertOutputTest, AliasPaddingAtTheColumn) {
   const std::string name30(30, 'n');
   const std::string name31(31, 'n');
-  const auto line = [](const std::string& name) {
-    return capture_output([&](ordwell::OutputFile& out) {
-      ordwell::write_alias_line(name.c_str(), "t", &out);
+  const auto line = [this](const std::string& name) {
+    return capture_output([&](ordwell::OutputText& out) {
+      ordwell::write_alias_line(name.c_str(), "t", settings_.blanks_aliases, out);
     });
   };
   EXPECT_EQ(line(name30), "\talias\t\"" + name30 + "\"\"t\" \r\n");
   EXPECT_EQ(line(name31), "\talias\t\"" + name31 + "\" \"t\" \r\n");
   EXPECT_EQ(line("abcde"), "\talias\t\"abcde\"" + blanks(25) + "\"t\" \r\n");
-  ordwell::settings().blanks_aliases = 0;
+  settings_.blanks_aliases = 0;
   EXPECT_EQ(line("abcde"), "\talias\t\"abcde\" \"t\" \r\n");
-  ordwell::settings().blanks_aliases = -7;
+  settings_.blanks_aliases = -7;
   EXPECT_EQ(line("a"), "\talias\t\"a\" \"t\" \r\n");
 }
 

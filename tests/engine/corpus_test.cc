@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/convert.h"
-#include "options/settings.h"
+#include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
 namespace {
-
-#ifndef ORDWELL_CORPUS_DIR
-#define ORDWELL_CORPUS_DIR ""
-#endif
 
 enum class Change {
   // Only the order of lines within a group changes: the exchange sort is not
@@ -42,6 +37,8 @@ const std::map<std::string, Exception> kNotFixedPoints = {
      {Change::kFlagWithBlanks, "line 629: msg_trigger tfstart \"MATCH BEGINS NOW\""}},
     {"05-q2-bindings.cfg", {Change::kOrder, "aliases +zoom and -zoom compare as equal"}},
     {"06-q3-q3config222.cfg", {Change::kOrder, "bind keys + and - compare as equal"}},
+    {"08-q3-cpma-my.cfg",
+     {Change::kOrder, "cycle cg_mapConfig_cpm22 < cg_mapConfig_cpm3a < cg_mapConfig_default"}},
     {"11-oa-q3config.cfg",
      {Change::kOrder, "keys + and -; cycle cg_draw2D < cg_ch10 < cg_chatBeep < cg_draw2D"}},
     {"14-ql-repconfig.cfg", {Change::kOrder, "cycle clt1 < char10 < clockbgtog < clt1"}},
@@ -50,9 +47,10 @@ const std::map<std::string, Exception> kNotFixedPoints = {
      {Change::kOrder, "cycle cg_scopering < cg_scopesr8 < cg_scopeg36 < cg_scopering"}},
     {"20-urt-server.cfg",
      {Change::kFlagWithBlanks, "line 32, a pasted batch line: FOR /F \"tokens=2-4 delims=/- \" ..."}},
+    {"21-et-etconfig.cfg", {Change::kOrder, "cycle server9 < server10 < server_motd1 < server9"}},
+    {"22-etl-etconfig.cfg", {Change::kOrder, "cycle server9 < server10 < server_motd0 < server9"}},
     {"23-et-autoexec-shorty.cfg", {Change::kOrder, "cycle fs_debug < name1 < fov95 < fs_debug"}},
-    {"29-ja-blackdragon.cfg",
-     {Change::kFlagWithBlanks, "line 55: Set test16 \"manim both_stabdown_dual;...\""}},
+    {"29-ja-blackdragon.cfg", {Change::kOrder, "cycle sand1 < blast11 < gas11 < tele1 < sand1"}},
     {"36-xon-autoexec.cfg",
      {Change::kOrder, "aliases +dropflag/-dropflag, +nicepic/-nicepic; cycle d < n1 < cts10 < d"}},
     {"37-wsw-config.cfg",
@@ -87,31 +85,21 @@ std::size_t lines_missing(const std::vector<std::string>& a, const std::vector<s
 
 class CorpusTest : public EngineTest {};
 
-std::vector<std::string> corpus_files() {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(ORDWELL_CORPUS_DIR, error)) {
-    if (entry.path().extension() == ".cfg") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 TEST_F(CorpusTest, EveryFileConvertsAndIsAFixedPoint) {
   const std::vector<std::string> files = corpus_files();
   if (files.empty()) {
-    GTEST_SKIP() << "no corpus of game configs at " << ORDWELL_CORPUS_DIR;
+    GTEST_SKIP() << "no corpus of game configs (set ORDWELL_CORPUS_DIR)";
   }
   for (const std::string& input : files) {
     const std::string name = std::filesystem::path(input).filename().string();
     SCOPED_TRACE(name);
-    ordwell::reset_engine_state();
+    fresh();
     log_.messages.clear();
     const std::string once = path("once-" + name);
     ASSERT_TRUE(convert(input, once));
     EXPECT_EQ(log_.messages.back(), "Done. Success!\r\n");
 
-    ordwell::reset_engine_state();
+    fresh();
     const std::string twice = path("twice-" + name);
     ASSERT_TRUE(convert(once, twice));
     const std::string first = read_file(once);

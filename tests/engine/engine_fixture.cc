@@ -1,84 +1,64 @@
 #include "tests/engine/engine_fixture.h"
 
-#include <dirent.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "common/format_temp.h"
 #include "common/limits.h"
-#include "engine/convert.h"
-#include "engine/variables.h"
-#include "options/settings.h"
+#include "engine/convert_file.h"
 
 namespace ordwell_test {
 
 const char kBlankLine[] = " \r\n";
 
-void EngineTest::SetUp() {
-  ordwell::reset_engine_state();
-  ordwell::reset_settings();
-  ordwell::apply_default_options();
-  ordwell::reset_format_temp();
-  ordwell::inject_write_fault_after(-1);
-  // Most tests want the built-in prefixes without the "Failed to load" note;
-  // tests of the empty list call clear_prefixes() again.
-  ordwell::reset_default_prefixes();
-  previous_log_ = ordwell::set_progress_log(&log_);
-
-  std::string pattern = ::testing::TempDir() + "ordwell-engine-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  ASSERT_NE(mkdtemp(name.data()), nullptr) << "cannot create a temp directory";
-  dir_ = name.data();
-}
-
-void EngineTest::TearDown() {
-  ordwell::inject_write_fault_after(-1);
-  ordwell::set_progress_log(previous_log_);
-  if (!dir_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+EngineTest::EngineTest() {
+  ordwell::apply_default_options(settings_);
+  // Most tests want the built-in prefixes without the "Failed to load"
+  // message; tests of the empty list clear them again.
+  ordwell::reset_default_prefixes(settings_.prefixes);
 }
 
 bool EngineTest::convert(const std::string& input, const std::string& output) {
   char buffer[ordwell::kOutputPathSize] = {};
   EXPECT_LT(output.size(), sizeof buffer);
   std::memcpy(buffer, output.data(), std::min(output.size(), sizeof buffer - 1));
-  return ordwell::convert_config(input.c_str(), buffer, sizeof buffer);
+  return ordwell::convert_config(input.c_str(), buffer, sizeof buffer, settings_, log_).success;
 }
 
-void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << path;
+std::string EngineTest::convert_text(const std::string& input) {
+  return ordwell::convert_text(input, settings_, log_).output;
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+ordwell::BindGroups& EngineTest::binds() {
+  if (!binds_) binds_ = std::make_unique<ordwell::BindGroups>();
+  return *binds_;
 }
 
-bool file_exists(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0;
+ordwell::VariableGroups& EngineTest::variables() {
+  if (!variables_) variables_ = std::make_unique<ordwell::VariableGroups>(settings_.prefixes, log_);
+  return *variables_;
 }
 
-std::vector<std::string> list_directory(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+ordwell::Conversion& EngineTest::conversion() {
+  if (!conversion_) conversion_ = std::make_unique<ordwell::Conversion>(settings_, log_);
+  return *conversion_;
+}
+
+std::string EngineTest::write_binds() {
+  return capture_output([this](ordwell::OutputText& out) {
+    binds().write(out, settings_.blanks_binds, settings_.no_sort != 0);
+  });
+}
+
+std::string EngineTest::write_variables() {
+  ordwell::FormatTemp format_temp;
+  return capture_output(
+      [&](ordwell::OutputText& out) { variables().write(out, settings_, format_temp); });
+}
+
+void EngineTest::fresh() {
+  binds_.reset();
+  variables_.reset();
+  conversion_.reset();
 }
 
 Pairs entries_of(const ordwell::EntryList& list) {

@@ -1,73 +1,70 @@
-// Shared set-up for the engine tests: a clean engine and settings, a log that
-// records every appended text, a private temporary directory, and helpers to
-// capture what the writers put into an output file.
+// Shared set-up for the engine tests: default settings with the built-in
+// prefixes, a recording log, a private temporary directory, and the engine's
+// pieces (scanner, bind and variable groups, a whole conversion) made fresh
+// for each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common/progress_log.h"
+#include "common/settings.h"
+#include "engine/binds.h"
+#include "engine/conversion.h"
 #include "engine/entry_list.h"
-#include "engine/output_file.h"
+#include "engine/output_text.h"
+#include "engine/scanner.h"
+#include "engine/variables.h"
+#include "tests/support/test_support.h"
 
 namespace ordwell_test {
 
-// Keeps each appended text as its own element, so tests can check the exact
-// sequence of messages.
-class RecordingLog : public ordwell::ProgressLog {
- public:
-  void append(const char* text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages;
-};
-
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  EngineTest();
 
   // A path inside this test's own temporary directory.
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& name) const { return temp_.path(name); }
+  const std::string& dir() const { return temp_.path(); }
 
-  // Converts input into output (a path buffer of kOutputPathSize bytes).
+  // Converts the file input into the file output (a path buffer of
+  // kOutputPathSize bytes); true on "Done. Success!".
   bool convert(const std::string& input, const std::string& output);
+  // Converts text in memory with settings_ and returns the document.
+  std::string convert_text(const std::string& input);
 
+  // The pieces of one conversion, made on first use with settings_.
+  ordwell::BindGroups& binds();
+  ordwell::VariableGroups& variables();
+  ordwell::Conversion& conversion();
+  void add_bind(const char* rest) { binds().add(scanner_, rest, 0); }
+  void add_variable(const char* text) { variables().add(scanner_, text, 0); }
+  void dispatch_line(const char* line) { conversion().dispatch_line(line); }
+  std::string write_binds();
+  std::string write_variables();
+  // Drops the pieces: the next use starts a new conversion.
+  void fresh();
+
+  ordwell::Settings settings_;
   RecordingLog log_;
+  ordwell::Scanner scanner_;
 
  private:
-  ordwell::ProgressLog* previous_log_ = nullptr;
-  std::string dir_;
+  ScopedTempDir temp_;
+  std::unique_ptr<ordwell::BindGroups> binds_;
+  std::unique_ptr<ordwell::VariableGroups> variables_;
+  std::unique_ptr<ordwell::Conversion> conversion_;
 };
 
-void write_file(const std::string& path, const std::string& bytes);
-std::string read_file(const std::string& path);
-bool file_exists(const std::string& path);
-std::vector<std::string> list_directory(const std::string& path);
-
-// Runs fn with an OutputFile over a scratch file and returns the bytes that
-// fn wrote.
+// Runs fn with an OutputText and returns the bytes that fn wrote.
 template <typename Fn>
 std::string capture_output(Fn fn) {
-  std::FILE* file = std::tmpfile();
-  if (file == nullptr) {
-    ADD_FAILURE() << "tmpfile() failed";
-    return std::string();
-  }
-  {
-    ordwell::OutputFile out(file);
-    fn(out);
-  }
-  std::fflush(file);
-  std::rewind(file);
   std::string bytes;
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  std::fclose(file);
+  ordwell::OutputText out(bytes);
+  fn(out);
   return bytes;
 }
 

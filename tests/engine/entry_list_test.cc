@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/entry_list.h"
-#include "options/settings.h"
+#include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
@@ -31,7 +31,7 @@ std::vector<std::string> sorted(std::initializer_list<const char*> keys) {
   EntryList list;
   int n = 0;
   for (const char* key : keys) list.add_or_replace(key, std::to_string(n++).c_str());
-  list.sort_entries();
+  list.sort_entries(false);
   return keys_of(list);
 }
 
@@ -133,7 +133,7 @@ TEST_F(EntryListTest, SortOrders) {
   for (const Case& c : cases) {
     EntryList list;
     for (const std::string& key : c.input) list.add_or_replace(key.c_str(), "v");
-    list.sort_entries();
+    list.sort_entries(false);
     EXPECT_EQ(keys_of(list), c.expected) << "first input key: "
                                          << (c.input.empty() ? "(none)" : c.input[0]);
   }
@@ -144,7 +144,7 @@ TEST_F(EntryListTest, SortMovesValuesWithTheirKeys) {
   list.add_or_replace("c", "3");
   list.add_or_replace("a", "1");
   list.add_or_replace("b", "2");
-  list.sort_entries();
+  list.sort_entries(false);
   EXPECT_EQ(entries_of(list), (Pairs{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(EntryListTest, ReplaceAfterSortUsesTheSortedPlace) {
   EntryList list;
   list.add_or_replace("b", "2");
   list.add_or_replace("a", "1");
-  list.sort_entries();
+  list.sort_entries(false);
   list.add_or_replace("b", "9");
   list.add_or_replace("c", "3");
   list.add_or_replace("a", "0");
@@ -160,15 +160,31 @@ TEST_F(EntryListTest, ReplaceAfterSortUsesTheSortedPlace) {
 }
 
 TEST_F(EntryListTest, NoSortKeepsArrivalOrder) {
-  ordwell::settings().no_sort = 1;
-  EXPECT_EQ(sorted({"c", "b", "a", "+zoom", "-zoom"}), (Keys{"c", "b", "a", "+zoom", "-zoom"}));
+  EntryList list;
+  for (const char* key : {"c", "b", "a", "+zoom", "-zoom"}) list.add_or_replace(key, "v");
+  list.sort_entries(true);
+  EXPECT_EQ(keys_of(list), (Keys{"c", "b", "a", "+zoom", "-zoom"}));
+}
+
+TEST_F(EntryListTest, ReplacedValuesRememberWhereTheyCameFrom) {
+  EntryList list;
+  list.add_or_replace("a", "1", 10);
+  list.add_or_replace("b", "2", 20);
+  list.add_or_replace("a", "3", 30);
+  list.add_or_replace("a", "4", 40);
+  list.add_or_replace("c", "5");     // no origin: nothing to report later
+  list.add_or_replace("c", "6", 60);
+  std::vector<std::pair<uint64_t, uint64_t>> replaced;
+  list.for_each_replaced([&](uint64_t earlier, uint64_t winner) { replaced.emplace_back(earlier, winner); });
+  EXPECT_EQ(replaced, (std::vector<std::pair<uint64_t, uint64_t>>{{10, 40}, {30, 40}}));
+  EXPECT_EQ(entries_of(list), (Pairs{{"a", "4"}, {"b", "2"}, {"c", "6"}}));
 }
 
 TEST_F(EntryListTest, SortingTwiceIsStableForConsistentKeys) {
   EntryList list;
   for (const char* key : {"mouse2", "mouse10", "mouse1"}) list.add_or_replace(key, "v");
-  list.sort_entries();
-  list.sort_entries();
+  list.sort_entries(false);
+  list.sort_entries(false);
   EXPECT_EQ(keys_of(list), (Keys{"mouse1", "mouse2", "mouse10"}));
 }
 

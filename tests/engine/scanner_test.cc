@@ -13,17 +13,14 @@ namespace {
 
 using ordwell::first_number;
 using ordwell::lowercase_until;
-using ordwell::read_token;
-using ordwell::read_value;
-using ordwell::token_buffer;
 using ordwell::wildcard_match;
 
 class ScannerTest : public EngineTest {
  protected:
   // Leaves something in the token buffer so that "emptied" can be seen.
   void dirty_buffer() {
-    read_token("leftover");
-    ASSERT_STREQ(token_buffer(), "leftover");
+    scanner_.read_token("leftover");
+    ASSERT_STREQ(scanner_.token(), "leftover");
   }
 };
 
@@ -34,27 +31,27 @@ long offset(const char* text, const char* position) {
 
 TEST_F(ScannerTest, ReadTokenWalksWordsOfALine) {
   const char* line = "  bind x";
-  const char* pos = read_token(line);
-  EXPECT_STREQ(token_buffer(), "bind");
+  const char* pos = scanner_.read_token(line);
+  EXPECT_STREQ(scanner_.token(), "bind");
   EXPECT_EQ(offset(line, pos), 6);  // the blank before x
-  pos = read_token(pos);
-  EXPECT_STREQ(token_buffer(), "x");
+  pos = scanner_.read_token(pos);
+  EXPECT_STREQ(scanner_.token(), "x");
   EXPECT_EQ(offset(line, pos), 8);  // the end of the text
-  pos = read_token(pos);
+  pos = scanner_.read_token(pos);
   EXPECT_EQ(pos, nullptr);
-  EXPECT_STREQ(token_buffer(), "");
+  EXPECT_STREQ(scanner_.token(), "");
 }
 
 TEST_F(ScannerTest, ReadTokenFindsNothing) {
   const char* const cases[] = {"    ", "", "// text", "\t \x01", "  // a \"q\" b"};
   for (const char* text : cases) {
     dirty_buffer();
-    EXPECT_EQ(read_token(text), nullptr) << "text: " << text;
-    EXPECT_STREQ(token_buffer(), "") << "text: " << text;
+    EXPECT_EQ(scanner_.read_token(text), nullptr) << "text: " << text;
+    EXPECT_STREQ(scanner_.token(), "") << "text: " << text;
   }
   dirty_buffer();
-  EXPECT_EQ(read_token(nullptr), nullptr);
-  EXPECT_STREQ(token_buffer(), "");
+  EXPECT_EQ(scanner_.read_token(nullptr), nullptr);
+  EXPECT_STREQ(scanner_.token(), "");
 }
 
 struct TokenCase {
@@ -84,11 +81,11 @@ TEST_F(ScannerTest, ReadTokenCases) {
   for (const TokenCase& c : cases) {
     SCOPED_TRACE("text: " + c.text);
     const char* text = c.text.c_str();
-    const char* pos = read_token(text);
-    EXPECT_EQ(std::string(token_buffer()), c.token);
+    const char* pos = scanner_.read_token(text);
+    EXPECT_EQ(std::string(scanner_.token()), c.token);
     EXPECT_EQ(offset(text, pos), c.end);
-    read_token(pos);
-    EXPECT_EQ(std::string(token_buffer()), c.next);
+    scanner_.read_token(pos);
+    EXPECT_EQ(std::string(scanner_.token()), c.next);
   }
 }
 
@@ -96,28 +93,28 @@ TEST_F(ScannerTest, ReadTokenCases) {
 // separate tokens and end a bare token, and only a quoted token keeps them.
 TEST_F(ScannerTest, BytesFrom0x80AreBlanks) {
   const char* text = "abc\xE9" "def";
-  const char* pos = read_token(text);
-  EXPECT_STREQ(token_buffer(), "abc");
+  const char* pos = scanner_.read_token(text);
+  EXPECT_STREQ(scanner_.token(), "abc");
   EXPECT_EQ(offset(text, pos), 3);
-  read_token(pos);
-  EXPECT_STREQ(token_buffer(), "def");
+  scanner_.read_token(pos);
+  EXPECT_STREQ(scanner_.token(), "def");
 
   dirty_buffer();
-  EXPECT_EQ(read_token("\x80\xE9\xFF "), nullptr);
-  EXPECT_STREQ(token_buffer(), "");
+  EXPECT_EQ(scanner_.read_token("\x80\xE9\xFF "), nullptr);
+  EXPECT_STREQ(scanner_.token(), "");
 
   text = "\xC3\xA4word";  // a UTF-8 letter before a word
-  pos = read_token(text);
-  EXPECT_STREQ(token_buffer(), "word");
+  pos = scanner_.read_token(text);
+  EXPECT_STREQ(scanner_.token(), "word");
   EXPECT_EQ(offset(text, pos), 6);
 }
 
 TEST_F(ScannerTest, ReadTokenFromEndOfUnclosedQuoteGivesNull) {
   const char* text = "\"abc";
-  const char* pos = read_token(text);
+  const char* pos = scanner_.read_token(text);
   ASSERT_NE(pos, nullptr);
   EXPECT_EQ(*pos, '\0');
-  EXPECT_EQ(read_token(pos), nullptr);
+  EXPECT_EQ(scanner_.read_token(pos), nullptr);
 }
 
 TEST_F(ScannerTest, ReadValueCases) {
@@ -138,9 +135,9 @@ TEST_F(ScannerTest, ReadValueCases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("text: " + c.first);
-    read_token("leftover");
-    read_value(c.first.c_str());
-    EXPECT_EQ(std::string(token_buffer()), c.second);
+    scanner_.read_token("leftover");
+    scanner_.read_value(c.first.c_str());
+    EXPECT_EQ(std::string(scanner_.token()), c.second);
   }
 }
 

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "engine/convert.h"
 #include "engine/variables.h"
-#include "options/settings.h"
+#include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace ordwell_test {
@@ -15,7 +14,7 @@ namespace {
 class VariablesTest : public EngineTest {
  protected:
   std::string variables_body() {
-    return capture_output([](ordwell::OutputFile& out) { ordwell::write_variables(out); });
+    return write_variables();
   }
   static std::string set_line(const std::string& name, std::size_t pad,
                               const std::string& rest) {
@@ -23,9 +22,9 @@ class VariablesTest : public EngineTest {
   }
   void add_prefix(const std::string& text) {
     std::string copy = text;
-    ASSERT_TRUE(ordwell::add_prefix(&copy[0]));
+    ASSERT_TRUE(ordwell::add_prefix(settings_.prefixes, &copy[0]));
   }
-  const ordwell::PrefixList& prefixes() { return ordwell::settings().prefixes; }
+  const ordwell::PrefixList& prefixes() { return settings_.prefixes; }
 };
 
 TEST_F(VariablesTest, WorkedExamples) {
@@ -50,8 +49,8 @@ TEST_F(VariablesTest, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ordwell::reset_engine_state();
-    ordwell::add_variable(c.text);
+    fresh();
+    add_variable(c.text);
     EXPECT_EQ(variables_body(), title_line(c.title) + c.line + kBlankLine);
   }
   EXPECT_TRUE(log_.messages.empty());
@@ -59,7 +58,7 @@ TEST_F(VariablesTest, WorkedExamples) {
 
 // A byte 0x80-0xFF ends a bare token, so what follows it is the flag.
 TEST_F(VariablesTest, ByteFrom0x80EndsABareValue) {
-  ordwell::add_variable(" name ab\xE9" "cd");
+  add_variable(" name ab\xE9" "cd");
   EXPECT_EQ(variables_body(),
             title_line("Set Others") + set_line("name", 26, "\"ab\"cd") + kBlankLine);
 }
@@ -67,39 +66,38 @@ TEST_F(VariablesTest, ByteFrom0x80EndsABareValue) {
 // The flag ends at the first 0xFF of the stored text, so a quoted flag that
 // holds the marker byte loses its tail to the value when written.
 TEST_F(VariablesTest, FlagHoldingTheMarkerByteIsSplitAtIt) {
-  ordwell::add_variable(" name value \"a\xFF" "b\"");
-  EXPECT_EQ(entries_of(ordwell::variable_state().others),
+  add_variable(" name value \"a\xFF" "b\"");
+  EXPECT_EQ(entries_of(variables().others()),
             (Pairs{{"name", "\xFF" "a\xFF" "b\xFF" "value"}}));
   EXPECT_EQ(variables_body(), title_line("Set Others") +
                                   set_line("name", 26, "\"b\xFF" "value\"a") + kBlankLine);
 }
 
 TEST_F(VariablesTest, StoredForms) {
-  ordwell::add_variable(" cg_a 1");
-  ordwell::add_variable(" skin male u");
-  EXPECT_EQ(entries_of(ordwell::variable_state().groups[0]), (Pairs{{"cg_a", "\xFE" "1"}}));
-  EXPECT_EQ(entries_of(ordwell::variable_state().others),
+  add_variable(" cg_a 1");
+  add_variable(" skin male u");
+  EXPECT_EQ(entries_of(variables().group(0)), (Pairs{{"cg_a", "\xFE" "1"}}));
+  EXPECT_EQ(entries_of(variables().others()),
             (Pairs{{"skin", "\xFF" "u\xFF" "male"}}));
 }
 
 TEST_F(VariablesTest, LinesWithoutNameOrValueAreDropped) {
   const char* const texts[] = {"", "   ", "// just a comment", " cg_foo", " cg_foo   ",
-                               " cg_foo \"\"", " cg_foo // c", "unbindall", "vid_restart",
-                               " \"\" 1"};
-  for (const char* text : texts) ordwell::add_variable(text);
-  EXPECT_FALSE(ordwell::variable_state().others_seen);
+                               " cg_foo // c", "unbindall", "vid_restart", " \"\" 1"};
+  for (const char* text : texts) add_variable(text);
+  EXPECT_FALSE(!variables().others().empty());
   for (int i = 0; i < ordwell::kMaxPrefixes; ++i) {
-    EXPECT_FALSE(ordwell::variable_state().seen[i]) << "group " << i;
+    EXPECT_FALSE(!variables().group(i).empty()) << "group " << i;
   }
   EXPECT_EQ(variables_body(), "");
 }
 
 TEST_F(VariablesTest, GroupsInPrefixOrderThenOthers) {
-  ordwell::add_variable(" zzz 1");
-  ordwell::add_variable(" r_mode 3");
-  ordwell::add_variable(" cl_run 1");
-  ordwell::add_variable(" cg_fov 90");
-  ordwell::add_variable(" r_gamma 1.2");
+  add_variable(" zzz 1");
+  add_variable(" r_mode 3");
+  add_variable(" cl_run 1");
+  add_variable(" cg_fov 90");
+  add_variable(" r_gamma 1.2");
   EXPECT_EQ(variables_body(),
             title_line("Set cg_") + set_line("cg_fov", 24, "\"90\"") + kBlankLine +
                 title_line("Set cl_") + set_line("cl_run", 24, "\"1\"") + kBlankLine +
@@ -109,20 +107,20 @@ TEST_F(VariablesTest, GroupsInPrefixOrderThenOthers) {
 }
 
 TEST_F(VariablesTest, ReplaceKeepsTheFirstPlace) {
-  ordwell::settings().no_sort = 1;
-  ordwell::add_variable(" cg_drawFPS \"1\"");
-  ordwell::add_variable(" cg_aaa 2");
-  ordwell::add_variable("cg_drawFPS 0");
-  EXPECT_EQ(entries_of(ordwell::variable_state().groups[0]),
+  settings_.no_sort = 1;
+  add_variable(" cg_drawFPS \"1\"");
+  add_variable(" cg_aaa 2");
+  add_variable("cg_drawFPS 0");
+  EXPECT_EQ(entries_of(variables().group(0)),
             (Pairs{{"cg_drawFPS", "\xFE" "0"}, {"cg_aaa", "\xFE" "2"}}));
 }
 
 TEST_F(VariablesTest, SetaWordAndColumn) {
-  ordwell::settings().seta = 1;
-  ordwell::settings().blanks_sets = 8;
-  ordwell::add_variable(" cg_fov 90");        // 6 bytes: 2 blanks
-  ordwell::add_variable(" cg_12345 1");       // 8 bytes: none
-  ordwell::add_variable(" cg_123456789 2");   // 12 bytes: one
+  settings_.seta = 1;
+  settings_.blanks_sets = 8;
+  add_variable(" cg_fov 90");        // 6 bytes: 2 blanks
+  add_variable(" cg_12345 1");       // 8 bytes: none
+  add_variable(" cg_123456789 2");   // 12 bytes: one
   // Sorted: the digits sort before "f", and 12345 before 123456789.
   EXPECT_EQ(variables_body(), title_line("Set cg_") +
                                   "\tseta\t\"cg_12345\"\"1\" \r\n"
@@ -132,37 +130,53 @@ TEST_F(VariablesTest, SetaWordAndColumn) {
 }
 
 TEST_F(VariablesTest, OverlappingPrefixesFirstWins) {
-  ordwell::clear_prefixes();
+  ordwell::clear_prefixes(settings_.prefixes);
   add_prefix("cg_");
   add_prefix("cg_draw");
-  ordwell::add_variable(" cg_drawFPS 1");
-  EXPECT_TRUE(ordwell::variable_state().seen[0]);
-  EXPECT_FALSE(ordwell::variable_state().seen[1]);
+  add_variable(" cg_drawFPS 1");
+  EXPECT_TRUE(!variables().group(0).empty());
+  EXPECT_FALSE(!variables().group(1).empty());
   EXPECT_EQ(variables_body(), title_line("Set cg_") + set_line("cg_drawFPS", 20, "\"1\"") +
                                   kBlankLine);
 }
 
 TEST_F(VariablesTest, EmptyPrefixMatchesEveryName) {
-  ordwell::clear_prefixes();
+  ordwell::clear_prefixes(settings_.prefixes);
   add_prefix("x_");
   add_prefix(" ignored");  // cut at its first byte: a prefix of length 0
-  ordwell::add_variable(" cg_fov 90");
-  ordwell::add_variable(" x_a 1");
+  add_variable(" cg_fov 90");
+  add_variable(" x_a 1");
   EXPECT_EQ(variables_body(), title_line("Set x_") + set_line("x_a", 27, "\"1\"") + kBlankLine +
                                   title_line("Set ") + set_line("cg_fov", 24, "\"90\"") +
                                   kBlankLine);
 }
 
-TEST_F(VariablesTest, EmptyListIsFilledWithDefaultsOnce) {
-  ordwell::clear_prefixes();
-  ordwell::add_variable("");  // even a line without a variable fills the list
+TEST_F(VariablesTest, EmptyListIsStoodInForByTheBuiltInOnceWithoutChangingTheSettings) {
+  ordwell::clear_prefixes(settings_.prefixes);
+  add_variable("");  // even a line without a variable says so
   ASSERT_EQ(log_.messages, (std::vector<std::string>{"\r\nFailed to load prefixes, using default..."}));
-  ASSERT_EQ(prefixes().count, 18);
+  EXPECT_TRUE(variables().used_default_prefixes());
+  ASSERT_EQ(variables().prefixes().count, 18);
   for (int i = 0; i < 18; ++i) {
-    EXPECT_EQ(prefixes().items[i], ordwell::kBuiltInPrefixes[i]);
+    EXPECT_EQ(variables().prefixes().items[i], ordwell::kBuiltInPrefixes[i]);
   }
-  ordwell::add_variable(" cg_fov 90");
+  add_variable(" cg_fov 90");
   EXPECT_EQ(log_.messages.size(), 1u);
+  EXPECT_EQ(prefixes().count, 0);  // the settings are only read
+  EXPECT_EQ(variables_body(), title_line("Set cg_") + set_line("cg_fov", 24, "\"90\"") + kBlankLine);
+}
+
+TEST_F(VariablesTest, EmptyQuotedValueIsKept) {
+  // seta g_log "" clears the setting in the game; an opening quote at the
+  // end of the line reads the same. Without any value the line still goes.
+  settings_.no_sort = 1;
+  add_variable(" g_log \"\"");
+  add_variable(" g_motd \"");
+  add_variable(" g_banIPs \"\" u");
+  add_variable(" g_none");
+  EXPECT_EQ(variables_body(), title_line("Set g_") + set_line("g_log", 25, "\"\"") +
+                                  set_line("g_motd", 24, "\"\"") +
+                                  set_line("g_banIPs", 22, "\"\"u") + kBlankLine);
 }
 
 TEST_F(VariablesTest, BuiltInPrefixes) {
@@ -185,11 +199,11 @@ TEST_F(VariablesTest, AddPrefixCutsInPlace) {
       {"cg_ draw", "cg_"}, {" cg_", ""},  {"ab\xE9" "cd", "ab"}, {"a\tb", "a"},
       {"r_", "r_"},        {"", ""},      {"x\x7F" "y", "x\x7F" "y"},
   };
-  ordwell::clear_prefixes();
+  ordwell::clear_prefixes(settings_.prefixes);
   int count = 0;
   for (const Case& c : cases) {
     std::string text = c.text;
-    ASSERT_TRUE(ordwell::add_prefix(&text[0])) << "text: " << c.text;
+    ASSERT_TRUE(ordwell::add_prefix(settings_.prefixes, &text[0])) << "text: " << c.text;
     ++count;
     EXPECT_STREQ(text.c_str(), c.stored.c_str()) << "the caller's text is cut too";
     ASSERT_EQ(prefixes().count, count);
@@ -198,24 +212,24 @@ TEST_F(VariablesTest, AddPrefixCutsInPlace) {
 }
 
 TEST_F(VariablesTest, AddPrefixStopsAtFifty) {
-  ordwell::clear_prefixes();
+  ordwell::clear_prefixes(settings_.prefixes);
   for (int i = 0; i < 49; ++i) add_prefix("p" + std::to_string(i) + "_");
   std::string fiftieth = "last_";
-  EXPECT_TRUE(ordwell::add_prefix(&fiftieth[0]));
+  EXPECT_TRUE(ordwell::add_prefix(settings_.prefixes, &fiftieth[0]));
   EXPECT_EQ(prefixes().count, 50);
   std::string refused = "more_ stuff";
-  EXPECT_FALSE(ordwell::add_prefix(&refused[0]));
+  EXPECT_FALSE(ordwell::add_prefix(settings_.prefixes, &refused[0]));
   EXPECT_EQ(refused, "more_ stuff");  // not cut either
   EXPECT_EQ(prefixes().count, 50);
   EXPECT_EQ(prefixes().items[49], "last_");
 }
 
 TEST_F(VariablesTest, ClearPrefixesKeepsGroups) {
-  ordwell::add_variable(" cg_fov 90");
-  ordwell::clear_prefixes();
+  add_variable(" cg_fov 90");
+  ordwell::clear_prefixes(settings_.prefixes);
   EXPECT_EQ(prefixes().count, 0);
-  EXPECT_TRUE(ordwell::variable_state().seen[0]);
-  EXPECT_EQ(ordwell::variable_state().groups[0].size(), 1u);
+  EXPECT_TRUE(!variables().group(0).empty());
+  EXPECT_EQ(variables().group(0).size(), 1u);
 }
 
 }  // namespace

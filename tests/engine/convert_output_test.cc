@@ -312,6 +312,8 @@ TEST_F(ConvertOutputTest, Padding) {
       {31, 30, 1},        {4677, 30, 1},       {0, 0, 0},       {3, 0, 1},
       {3, -5, 1},         {0, -1, 1},          {5, INT32_MIN, 1}, {0, INT32_MIN, 1},
       {5, INT32_MIN + 2, 1}, {1, 100, 99},
+      // Wider columns would write that many blanks on every line.
+      {0, 1024, 1024},    {0, 1025, 1024},     {24, INT32_MAX, 1000}, {2000, INT32_MAX, 1},
   };
   for (const Case& c : cases) {
     const std::string written = capture_output([&](ordwell::OutputText& out) {

@@ -1,9 +1,34 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
+
 namespace ordwell {
 namespace {
 
-constexpr std::size_t kMaxPaths = 2;  // INPUT and OUTPUT
+// "--name=value": true, with value set.
+bool inline_value(const std::string& arg, const std::string& long_name, std::string& value) {
+  const std::string prefix = long_name + "=";
+  if (arg.compare(0, prefix.size(), prefix) != 0) return false;
+  value = arg.substr(prefix.size());
+  return true;
+}
+
+// The combinations that cannot work, checked once every argument is known.
+std::string check_combination(const CliArguments& a) {
+  const auto streams = std::count(a.files.begin(), a.files.end(), std::string(kStreamName));
+  if (a.compare) {
+    if (a.has_output || a.in_place || a.save_options) {
+      return "--compare cannot be used with -o, --in-place or --save-options";
+    }
+    if (a.files.size() != 2) return "--compare needs two FILEs";
+  }
+  if (a.files.empty() && !a.save_options) return "missing FILE";
+  if (streams > 1) return "'-' can be given only once";
+  if (a.in_place && a.has_output) return "-o and --in-place cannot be used together";
+  if (a.in_place && streams > 0) return "--in-place needs files, not '-'";
+  if (a.has_output && a.files.size() != 1) return "-o needs exactly one FILE";
+  return std::string();
+}
 
 }  // namespace
 
@@ -12,13 +37,11 @@ CliArguments parse_arguments(const std::vector<std::string>& args) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
     const std::string& arg = args[i];
-    // "-" alone is a file name to most tools; keep it one here too.
+    std::string value;
+    const bool has_next = i + 1 < args.size();
+    // "-" alone is a file name to most tools: standard input here.
     if (options_ended || arg.size() < 2 || arg[0] != '-') {
-      if (result.paths.size() == kMaxPaths) {
-        result.error = "too many arguments";
-      } else {
-        result.paths.push_back(arg);
-      }
+      result.files.push_back(arg);
     } else if (arg == "--") {
       options_ended = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -27,21 +50,40 @@ CliArguments parse_arguments(const std::vector<std::string>& args) {
       result.version = true;
     } else if (arg == "-q" || arg == "--quiet") {
       result.quiet = true;
+    } else if (arg == "--report") {
+      result.report = true;
+    } else if (arg == "-i" || arg == "--in-place") {
+      result.in_place = true;
+    } else if (arg == "--compare") {
+      result.compare = true;
     } else if (arg == "--save-options") {
       result.save_options = true;
     } else if (arg == "--options") {
-      if (i + 1 == args.size()) {
+      if (!has_next) {
         result.error = "--options needs a FILE";
       } else {
         result.has_options_file = true;
         result.options_file = args[++i];
       }
-    } else if (arg.compare(0, 10, "--options=") == 0) {
+    } else if (inline_value(arg, "--options", value)) {
       result.has_options_file = true;
-      result.options_file = arg.substr(10);
+      result.options_file = value;
+    } else if (arg == "-o" || arg == "--output") {
+      if (!has_next) {
+        result.error = arg + " needs an OUTPUT";
+      } else {
+        result.has_output = true;
+        result.output = args[++i];
+      }
+    } else if (inline_value(arg, "--output", value)) {
+      result.has_output = true;
+      result.output = value;
     } else {
       result.error = "unknown option '" + arg + "'";
     }
+  }
+  if (result.error.empty() && !result.help && !result.version) {
+    result.error = check_combination(result);
   }
   return result;
 }

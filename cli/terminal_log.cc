@@ -3,7 +3,15 @@
 namespace ordwell {
 
 void TerminalLog::append(const char* text) {
-  if (quiet_ || text == nullptr) return;
+  if (text == nullptr) return;
+  if (quiet_) {
+    held_ += text;
+    return;
+  }
+  write(text);
+}
+
+void TerminalLog::write(const char* text) {
   for (const char* p = text; *p != '\0'; ++p) {
     if (pending_cr_) {
       pending_cr_ = false;
@@ -46,10 +54,27 @@ void TerminalLog::end_line() {
   std::fflush(out_);
 }
 
-void TerminalSaveErrors::report(const char* text) {
-  log_.end_line();
-  std::fprintf(out_, "%s\n", text);
+void TerminalLog::release(bool show) {
+  if (quiet_ && show) write(held_.c_str());
+  held_.clear();
+  end_line();
+}
+
+void TerminalLog::progress_line(const std::string& text) {
+  if (quiet_) return;
+  end_line();
+  std::fprintf(out_, "%s\n", text.c_str());
   std::fflush(out_);
+}
+
+void TerminalLog::always_line(const std::string& text) {
+  end_line();
+  std::fprintf(out_, "%s\n", text.c_str());
+  std::fflush(out_);
+}
+
+void TerminalSaveErrors::report(const char* text) {
+  log_.always_line(text);
 }
 
 }  // namespace ordwell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "common/progress_log.h"
 #include "options/options_file.h"
@@ -11,17 +12,29 @@ namespace ordwell {
 
 class TerminalLog : public ProgressLog {
  public:
-  // quiet: texts are dropped (the line state stays closed).
+  // quiet: texts are held back instead of printed; release decides whether
+  // they are shown (a run that failed shows how it failed).
   TerminalLog(std::FILE* out, bool quiet) : out_(out), quiet_(quiet) {}
-  // Writes the text with each "\r\n" as "\n".
+  // Writes the text with each "\r\n" as "\n" (or holds it when quiet).
   void append(const char* text) override;
   // Ends the current line when a text left it open, so that whatever is
   // printed next starts on a line of its own.
   void end_line();
+  // Quiet: prints what was held when show, then forgets it. Loud: ends the
+  // line.
+  void release(bool show);
+  // A line of the program's own that is progress: hidden when quiet.
+  void progress_line(const std::string& text);
+  // A line that is shown even when quiet: an error, a requested report.
+  void always_line(const std::string& text);
+  bool quiet() const { return quiet_; }
 
  private:
+  void write(const char* text);
+
   std::FILE* out_;
   bool quiet_;
+  std::string held_;
   bool line_open_ = false;
   bool pending_cr_ = false;  // a text ended in CR; its LF may come next
 };
@@ -30,11 +43,10 @@ class TerminalLog : public ProgressLog {
 // quiet: it is an error, not progress.
 class TerminalSaveErrors : public SaveErrorReporter {
  public:
-  TerminalSaveErrors(std::FILE* out, TerminalLog& log) : out_(out), log_(log) {}
+  explicit TerminalSaveErrors(TerminalLog& log) : log_(log) {}
   void report(const char* text) override;
 
  private:
-  std::FILE* out_;
   TerminalLog& log_;
 };
 

@@ -1,10 +1,146 @@
 #include "engine/compare.h"
 
-namespace ordwell {
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
-// Placeholder until the comparison is built: never reports a difference.
-CompareResult compare_configs(std::string_view, std::string_view, const Settings&) {
-  return CompareResult{};
+#include "engine/conversion.h"
+#include "engine/document.h"
+
+namespace ordwell {
+namespace {
+
+// The entries of one group: each key's whole tidy line, and the keys in
+// the order they came.
+struct TidyLines {
+  std::unordered_map<std::string, std::string> by_key;
+  std::vector<std::string> keys;
+};
+using LineWriter = std::function<void(const char* key, const char* value, OutputText& out)>;
+
+// A tidy line without its line end: the form a person reads on a terminal.
+std::string strip_line_end(std::string line) {
+  const std::string end = kLineEnd;
+  if (line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
+    line.resize(line.size() - end.size());
+  }
+  return line;
+}
+
+TidyLines tidy_lines(const EntryList& list, const LineWriter& write_line) {
+  TidyLines lines;
+  struct Context {
+    TidyLines* lines;
+    const LineWriter* write_line;
+  } context{&lines, &write_line};
+  list.for_each(
+      [](const char* key, const char* value, void* c) {
+        auto* ctx = static_cast<Context*>(c);
+        std::string line;
+        OutputText out(line);
+        (*ctx->write_line)(key, value, out);
+        ctx->lines->by_key[key] = strip_line_end(std::move(line));
+        ctx->lines->keys.emplace_back(key);
+      },
+      &context);
+  return lines;
+}
+
+// Compares one group of both configs (the same group, since both were
+// converted with the same settings) and appends its "-" and "+" lines in
+// the order the tidy output would list the keys.
+void compare_group(const EntryList& a, const EntryList& b, const LineWriter& write_line,
+                   bool no_sort, std::string& diff) {
+  if (a.empty() && b.empty()) return;
+  const TidyLines a_lines = tidy_lines(a, write_line);
+  const TidyLines b_lines = tidy_lines(b, write_line);
+  EntryList keys;
+  for (const auto* lines : {&a_lines, &b_lines}) {
+    for (const std::string& key : lines->keys) keys.add_or_replace(key.c_str(), "");
+  }
+  keys.sort_entries(no_sort);
+  struct Context {
+    const TidyLines* a;
+    const TidyLines* b;
+    std::string* diff;
+  } context{&a_lines, &b_lines, &diff};
+  keys.for_each(
+      [](const char* key, const char*, void* c) {
+        auto* ctx = static_cast<Context*>(c);
+        const auto in_a = ctx->a->by_key.find(key);
+        const auto in_b = ctx->b->by_key.find(key);
+        const bool has_a = in_a != ctx->a->by_key.end();
+        const bool has_b = in_b != ctx->b->by_key.end();
+        if (has_a && has_b && in_a->second == in_b->second) return;
+        if (has_a) *ctx->diff += "-" + in_a->second + "\n";
+        if (has_b) *ctx->diff += "+" + in_b->second + "\n";
+      },
+      &context);
+}
+
+// One section: its heading once, before its first difference.
+void append_section(const char* title, const std::string& lines, std::string& text) {
+  if (lines.empty()) return;
+  text += "// ** ";
+  text += title;
+  text += "\n";
+  text += lines;
+}
+
+}  // namespace
+
+CompareResult compare_configs(std::string_view a, std::string_view b, const Settings& settings) {
+  NullLog log;
+  Conversion first(settings, log);
+  Conversion second(settings, log);
+  first.read(a);
+  second.read(b);
+  const bool no_sort = settings.no_sort != 0;
+
+  std::string binds;
+  const LineWriter bind_line = [&settings](const char* key, const char* value, OutputText& out) {
+    write_bind_line(key, value, settings.blanks_binds, out);
+  };
+  for (int i = 0; i < kKeyCategoryCount; ++i) {
+    const auto category = static_cast<KeyCategory>(i);
+    compare_group(first.binds().list(category), second.binds().list(category), bind_line, no_sort,
+                  binds);
+  }
+
+  std::string variables;
+  const LineWriter variable_line = [&settings](const char* name, const char* stored,
+                                               OutputText& out) {
+    write_variable_line(name, stored, settings.seta != 0, settings.blanks_sets, out);
+  };
+  for (int i = 0; i < kMaxPrefixes; ++i) {
+    compare_group(first.variables().group(i), second.variables().group(i), variable_line, no_sort,
+                  variables);
+  }
+  compare_group(first.variables().others(), second.variables().others(), variable_line, no_sort,
+                variables);
+
+  std::string aliases;
+  const LineWriter alias_line = [&settings](const char* name, const char* text, OutputText& out) {
+    write_alias_line(name, text, settings.blanks_aliases, out);
+  };
+  compare_group(first.alias_list(), second.alias_list(), alias_line, no_sort, aliases);
+
+  // Exec lines are never sorted in the output; here they are, so that
+  // only the names count.
+  std::string execs;
+  const LineWriter exec_line = [](const char* name, const char*, OutputText& out) {
+    write_exec_line(name, out);
+  };
+  compare_group(first.exec_list(), second.exec_list(), exec_line, false, execs);
+
+  CompareResult result;
+  append_section("BINDS", binds, result.text);
+  append_section("CONSOLE VARIABLES", variables, result.text);
+  append_section("ALIASES", aliases, result.text);
+  append_section("EXEC CONFIGS", execs, result.text);
+  result.same = result.text.empty();
+  return result;
 }
 
 }  // namespace ordwell

@@ -1,0 +1,20 @@
+// --compare A B: what differs between two configs' settings, on standard
+// output, with the exit status of diff and cmp.
+#pragma once
+
+#include <string>
+
+#include "cli/terminal_log.h"
+#include "common/settings.h"
+
+namespace ordwell {
+
+constexpr int kCompareSame = 0;
+constexpr int kCompareDiffer = 1;
+constexpr int kCompareTrouble = 2;
+
+// a, b: files, or "-" for standard input. Errors go to log (always shown).
+int run_compare(const std::string& a, const std::string& b, const Settings& settings,
+                TerminalLog& log);
+
+}  // namespace ordwell

@@ -1,5 +1,6 @@
-// Windows side of the file services; ANSI paths throughout, as the program
-// takes them from its fields and command line.
+// Windows side of the file services. Paths arrive as UTF-8 and go to the
+// system through the wide calls, so any folder name works: Cyrillic, CJK,
+// emoji, whatever the system's code page.
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
@@ -7,18 +8,57 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "platform/file_ops.h"
+#include "platform/utf16_win32.h"
 
 namespace ordwell {
 namespace {
 
+// Temporary names tried before giving up.
+constexpr int kTempAttempts = 100;
+constexpr std::size_t kSuffixSize = 32;
+// The longest file name (one path component) that NTFS and FAT take.
+constexpr std::size_t kMaxNameUnits = 255;
+
+HANDLE open_existing(const char* path, DWORD access) {
+  return CreateFileW(to_utf16(path).c_str(), access,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 bool file_identity(const char* path, BY_HANDLE_FILE_INFORMATION* info) {
-  HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE h = open_existing(path, 0);
   if (h == INVALID_HANDLE_VALUE) return false;
   BOOL ok = GetFileInformationByHandle(h, info);
+  CloseHandle(h);
+  return ok != FALSE;
+}
+
+DWORD attributes_of(const char* path) { return GetFileAttributesW(to_utf16(path).c_str()); }
+
+// The temporary file's name: the target's name and the suffix, the name
+// shortened when both would pass the 255 UTF-16 units that a file name may
+// have (never between the two halves of a surrogate pair).
+std::wstring temp_name(const std::wstring& target, std::size_t name_start, const wchar_t* suffix) {
+  const std::size_t suffix_length = std::wcslen(suffix);
+  std::size_t name_length = target.size() - name_start;
+  if (name_length + suffix_length > kMaxNameUnits) {
+    name_length = kMaxNameUnits - suffix_length;
+    const wchar_t last = target[name_start + name_length - 1];
+    if (last >= 0xD800 && last <= 0xDBFF) --name_length;
+  }
+  return target.substr(0, name_start + name_length) + suffix;
+}
+
+// The finished file's bytes reach the disk before its name replaces the old
+// file, so a power cut cannot leave an empty file under the old name.
+bool flush_to_disk(const char* path) {
+  HANDLE h = open_existing(path, GENERIC_WRITE);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const BOOL ok = FlushFileBuffers(h);
   CloseHandle(h);
   return ok != FALSE;
 }
@@ -32,15 +72,15 @@ bool same_file(const char* a, const char* b) {
          ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
-std::FILE* open_for_reading(const char* path) { return std::fopen(path, "rb"); }
+std::FILE* open_for_reading(const char* path) { return _wfopen(to_utf16(path).c_str(), L"rb"); }
 
 bool is_directory(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = attributes_of(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool is_read_only_file(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = attributes_of(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;
   return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
@@ -48,12 +88,16 @@ bool is_read_only_file(const char* path) {
 
 TempFile create_temp_beside(const char* target) {
   TempFile temp;
-  DWORD seed = GetTickCount() ^ GetCurrentProcessId();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%08lx", static_cast<unsigned long>(seed + attempt));
-    std::string name = std::string(target) + suffix;
-    int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const std::wstring wide_target = to_utf16(target);
+  const std::size_t slash = wide_target.find_last_of(L"\\/");
+  const std::size_t name_start = slash == std::wstring::npos ? 0 : slash + 1;
+  const DWORD seed = GetTickCount() ^ GetCurrentProcessId();
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    wchar_t suffix[kSuffixSize];
+    std::swprintf(suffix, kSuffixSize, L".tmp-%08lx", static_cast<unsigned long>(seed + attempt));
+    const std::wstring wide_name = temp_name(wide_target, name_start, suffix);
+    const int fd = _wopen(wide_name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                          _S_IREAD | _S_IWRITE);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return temp;
@@ -61,20 +105,22 @@ TempFile create_temp_beside(const char* target) {
     std::FILE* file = _fdopen(fd, "wb");
     if (file == nullptr) {
       _close(fd);
-      DeleteFileA(name.c_str());
+      DeleteFileW(wide_name.c_str());
       return temp;
     }
     temp.file = file;
-    temp.path = name;
+    temp.path = to_utf8(wide_name);
     return temp;
   }
   return temp;
 }
 
 bool replace_file(const char* temp_path, const char* target) {
-  return MoveFileExA(temp_path, target, MOVEFILE_REPLACE_EXISTING) != FALSE;
+  if (!flush_to_disk(temp_path)) return false;
+  return MoveFileExW(to_utf16(temp_path).c_str(), to_utf16(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
-bool remove_file(const char* path) { return DeleteFileA(path) != FALSE; }
+bool remove_file(const char* path) { return DeleteFileW(to_utf16(path).c_str()) != FALSE; }
 
 }  // namespace ordwell

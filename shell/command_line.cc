@@ -19,10 +19,10 @@ std::string read_argument(const char* start, const char** rest) {
     *rest = close + 1;
     return std::string(first, close);
   }
-  // Bare: ends at the first byte that, read as signed, is a blank or less;
-  // that includes the terminating zero and every byte from 0x80 on.
+  // Bare: ends at a blank, a tab or the end of the line. Every other byte
+  // belongs to the argument, so UTF-8 letters (0x80 and up) stay in it.
   const char* end = start;
-  while (static_cast<signed char>(*end) > 32) ++end;
+  while (*end != '\0' && *end != ' ' && *end != '\t') ++end;
   *rest = (*end == '\0') ? nullptr : end;
   return std::string(start, end);
 }

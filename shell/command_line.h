@@ -1,6 +1,8 @@
 // Reading the input and output paths from the raw process command line, as
-// the system hands it over: "program path" then up to two arguments, each
-// quoted or bare, each after one separator byte.
+// the system hands it over (in UTF-8): "program path" then up to two
+// arguments, each quoted or bare, each after one separator byte. Only a
+// blank or a tab ends a bare argument, so Explorer's unquoted paths with
+// letters beyond ASCII come through whole.
 #pragma once
 
 #include <string>

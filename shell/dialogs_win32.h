@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include "shell/app_state_win32.h"
+
 namespace ordwell {
 
-// Options dialog (template 104): shows and edits the Settings record.
-void run_options_dialog(HWND owner);
+// Options dialog (template 104): shows and edits app.settings.
+void run_options_dialog(AppState& app, HWND owner);
 
-// About dialog (template 102): the program's help text.
-void run_about_dialog(HWND owner);
+// About dialog (template 102): the program's help text, centred over owner.
+void run_about_dialog(AppState& app, HWND owner);
 
 }  // namespace ordwell

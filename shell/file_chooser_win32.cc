@@ -2,19 +2,20 @@
 
 #include <commdlg.h>
 
-#include <cstddef>
+#include <vector>
 
 #include "common/limits.h"
+#include "shell/chooser_start.h"
+#include "shell/utf8_win32.h"
 
 namespace ordwell {
 namespace {
-char g_chooser_file[kPathSize];
 
 // Consecutive zero-terminated texts, ended by an empty one.
-constexpr char kFilters[] =
-    "Config Files (*.cfg)\0*.cfg\0"
-    "Text Files (*.txt)\0*.txt\0"
-    "All Files (*.*)\0*.*\0";
+constexpr wchar_t kFilters[] =
+    L"Config Files (*.cfg)\0*.cfg\0"
+    L"Text Files (*.txt)\0*.txt\0"
+    L"All Files (*.*)\0*.*\0";
 
 constexpr DWORD kOpenFlags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 constexpr DWORD kSaveFlags =
@@ -22,35 +23,32 @@ constexpr DWORD kSaveFlags =
 static_assert(kOpenFlags == 0x81004, "Open chooser flags");
 static_assert(kSaveFlags == 0x80806, "Save chooser flags");
 
-// The record is passed without its later extension fields (pvReserved,
-// dwReserved, FlagsEx): OPENFILENAME_SIZE_VERSION_400A, 76 bytes on 32-bit
-// Windows.
-#if !defined(_WIN64)
-static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == 76,
-              "OPENFILENAME without extensions");
-#endif
 }  // namespace
 
-void browse_for_file(HWND owner, bool for_save) {
-  g_chooser_file[0] = '\0';
-  OPENFILENAMEA record;
+bool choose_file(HWND owner, bool for_save, std::string& path) {
+  const ChooserStart start = chooser_start_for(path.empty() ? path : full_path_utf8(path));
+  const std::wstring folder = to_utf16(start.folder);
+  const std::wstring name = to_utf16(start.name);
+  // The chosen path comes back in this buffer; a name too long for it is
+  // left out rather than cut.
+  std::vector<wchar_t> file(kPathSize, L'\0');
+  if (name.size() < file.size()) name.copy(file.data(), name.size());
+
+  OPENFILENAMEW record;
   ZeroMemory(&record, sizeof record);
-  record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  record.lStructSize = sizeof record;
   record.hwndOwner = owner;
   record.lpstrFilter = kFilters;
   record.nFilterIndex = 0;
-  record.lpstrFile = g_chooser_file;
-  record.nMaxFile = kPathSize;
-  record.lpstrDefExt = "cfg";
+  record.lpstrFile = file.data();
+  record.nMaxFile = static_cast<DWORD>(file.size());
+  record.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  record.lpstrDefExt = L"cfg";
   record.Flags = for_save ? kSaveFlags : kOpenFlags;
-  // The answer does not matter: a cancelled chooser leaves the buffer empty.
-  if (for_save) {
-    GetSaveFileNameA(&record);
-  } else {
-    GetOpenFileNameA(&record);
-  }
+  const BOOL chosen = for_save ? GetSaveFileNameW(&record) : GetOpenFileNameW(&record);
+  if (!chosen) return false;  // cancelled (or failed): the field keeps its text
+  path = to_utf8(file.data());
+  return true;
 }
-
-const char* chooser_file_name() { return g_chooser_file; }
 
 }  // namespace ordwell

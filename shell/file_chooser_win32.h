@@ -3,14 +3,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace ordwell {
 
 // Runs the Open (for_save false) or Save (for_save true) chooser owned by
-// owner. Afterwards chooser_file_name() holds the chosen path, or the empty
-// text when the user cancelled.
-void browse_for_file(HWND owner, bool for_save);
-
-// The one chooser file-name buffer shared by both choosers (kPathSize bytes).
-const char* chooser_file_name();
+// owner. It opens in the folder of `path` (made absolute) with its file name
+// filled in. Returns true with the chosen path in `path`; false, with `path`
+// untouched, when the user cancelled.
+bool choose_file(HWND owner, bool for_save, std::string& path);
 
 }  // namespace ordwell

@@ -1,27 +1,27 @@
 #include "shell/log_pane_win32.h"
 
-#include <windows.h>
+#include <string>
 
 #include "resources/main_window_ids.h"
-#include "shell/app_win32.h"
 #include "shell/log_text.h"
+#include "shell/utf8_win32.h"
 
 namespace ordwell {
 namespace {
-// One pane text at a time; static because the window's thread is the only
-// caller and the stack of a dialog procedure should stay small.
-char g_pane_text[kLogCapacity];
 // Far past any line count, so the pane stops at the end of its text.
 constexpr int kScrollToEnd = 999999;
 }  // namespace
 
 void LogPane::append(const char* text) {
-  HWND window = app_main_window();
-  if (window == nullptr) return;
-  UINT length = GetDlgItemTextA(window, DLGID_MAIN_LOG, g_pane_text, kLogCapacity);
-  append_to_log_text(g_pane_text, length, text);
-  SetDlgItemTextA(window, DLGID_MAIN_LOG, g_pane_text);
-  SendDlgItemMessageA(window, DLGID_MAIN_LOG, EM_LINESCROLL, 0, kScrollToEnd);
+  if (window_ == nullptr || text == nullptr) return;
+  // The pane is the log's only store; its UTF-8 form follows the byte rules.
+  std::string pane = window_text(GetDlgItem(window_, DLGID_MAIN_LOG));
+  std::size_t length = pane.size() < kLogCapacity - 1 ? pane.size() : kLogCapacity - 1;
+  pane.resize(kLogCapacity);
+  length = append_to_log_text(&pane[0], length, text);
+  pane.resize(length);
+  set_item_text(window_, DLGID_MAIN_LOG, pane);
+  SendDlgItemMessageW(window_, DLGID_MAIN_LOG, EM_LINESCROLL, 0, kScrollToEnd);
 }
 
 }  // namespace ordwell

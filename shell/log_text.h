@@ -18,9 +18,12 @@ constexpr std::size_t kLogMaxMessage = 1024;
 static_assert(kLogTrimThreshold - 1 + kLogMaxMessage <= kLogCapacity - 1,
               "an appended message must always fit the pane");
 
-// pane: a buffer of kLogCapacity bytes holding `length` bytes of text
+// pane: a buffer of kLogCapacity bytes holding `length` bytes of UTF-8 text
 // (length <= kLogCapacity - 1). Trims and appends `text` in place, keeps the
 // result NUL-terminated and returns its new length (<= kLogCapacity - 1).
+// Both cuts keep whole characters: the trim drops the rest of a character
+// that its 1024 bytes split, and a long message ends before a character
+// that would not fit whole.
 std::size_t append_to_log_text(char* pane, std::size_t length, const char* text);
 
 }  // namespace ordwell

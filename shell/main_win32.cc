@@ -1,23 +1,22 @@
 // Program entry of ordwell.exe.
 #include <windows.h>
+#include <commctrl.h>
 
-#include "common/progress_log.h"
-#include "options/options_file.h"
-#include "shell/app_win32.h"
-#include "shell/log_pane_win32.h"
+#include "shell/app_state_win32.h"
 #include "shell/main_window_win32.h"
-#include "shell/save_error_box_win32.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  ordwell::set_app_instance(instance);
-  // The log pane and the message box exist only with the main window; both
-  // sinks look the window up when they are used.
-  ordwell::LogPane log_pane;
-  ordwell::SaveErrorBox save_error_box;
-  ordwell::set_progress_log(&log_pane);
-  ordwell::set_save_error_reporter(&save_error_box);
-  ordwell::run_main_window();
-  ordwell::set_save_error_reporter(nullptr);
-  ordwell::set_progress_log(nullptr);
+  // The manifest asks for the themed common controls; loading them here
+  // makes sure their window classes are the ones the dialogs get.
+  INITCOMMONCONTROLSEX controls;
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  // The program's whole state; the command line is read (wide) by the main
+  // window, so WinMain's ANSI copy is not used.
+  ordwell::AppState app;
+  app.instance = instance;
+  ordwell::run_main_window(app);
   return 0;
 }

@@ -3,102 +3,130 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <string>
+#include <vector>
+
 #include "common/limits.h"
-#include "common/progress_log.h"
-#include "engine/convert.h"
+#include "common/version.h"
+#include "engine/convert_file.h"
 #include "options/options_file.h"
-#include "options/settings.h"
 #include "resources/main_window_ids.h"
-#include "shell/app_win32.h"
 #include "shell/command_line.h"
 #include "shell/dialogs_win32.h"
 #include "shell/file_chooser_win32.h"
+#include "shell/modal_dialog_win32.h"
+#include "shell/notes_summary.h"
 #include "shell/options_location.h"
+#include "shell/save_error_box_win32.h"
+#include "shell/utf8_win32.h"
 
 namespace ordwell {
 namespace {
 
 // The result with which Close and the close box end the dialog.
 constexpr INT_PTR kCloseResult = DLGID_MAIN_CLOSE;
+// The path fields are read as Windows paths: 259 UTF-16 units at most.
+constexpr std::size_t kPathFieldUnits = kPathSize - 1;
 
-constexpr char kStartBanner[] =
-    "\r\nOrdwell 2.1 by the Ordwell developers - https://ordwell.example.org/\r\n";
+constexpr char kStartBanner[] = "\r\nOrdwell " ORDWELL_VERSION
+                                " by the Ordwell developers - https://ordwell.example.org/\r\n";
 constexpr char kGenerating[] = "\r\n\r\nGenerating new config...\r\n";
 constexpr char kSeparator[] =
     "----------------------------------------------------------------------\r\n";
 static_assert(sizeof kSeparator - 1 == 70 + 2, "70 hyphens and a line end");
 
-void set_program_icon(HWND window) {
-  HICON icon = LoadIconA(app_instance(), MAKEINTRESOURCEA(IDI_ORDWELL));
-  SetClassLongPtrA(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
+void set_program_icon(HINSTANCE instance, HWND window) {
+  HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORDWELL));
+  SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
   // The About and Options dialogs take the icon off the shared dialog
   // class; set on the window itself it stays for the whole run.
-  SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   HICON small_icon = static_cast<HICON>(
-      LoadImageA(app_instance(), MAKEINTRESOURCEA(IDI_ORDWELL), IMAGE_ICON,
+      LoadImageW(instance, MAKEINTRESOURCEW(IDI_ORDWELL), IMAGE_ICON,
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  SendMessageA(window, WM_SETICON, ICON_SMALL,
+  SendMessageW(window, WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(small_icon != nullptr ? small_icon : icon));
 }
 
 void read_command_line(HWND window) {
-  CommandLineArgs args = parse_command_line(GetCommandLineA());
-  if (args.has_input) SetDlgItemTextA(window, DLGID_MAIN_READ_FROM, args.input.c_str());
-  if (args.has_output) SetDlgItemTextA(window, DLGID_MAIN_WRITE_TO, args.output.c_str());
-  settings().options_path = options_path_for(args.program_path);
+  const CommandLineArgs args = parse_command_line(command_line_utf8().c_str());
+  if (args.has_input) set_item_text(window, DLGID_MAIN_READ_FROM, args.input);
+  if (args.has_output) set_item_text(window, DLGID_MAIN_WRITE_TO, args.output);
 }
 
-void start_up(HWND window) {
-  set_program_icon(window);
-  log_append(kStartBanner);
+void start_up(AppState& app, HWND window) {
+  app.main_window = window;
+  app.log.attach(window);
+  set_program_icon(app.instance, window);
+  app.log.append(kStartBanner);
   read_command_line(window);
-  load_options();
+  // Beside the program itself, wherever it was started from.
+  app.settings.options_path = options_path_for(module_path_utf8(app.instance));
+  load_options(app.settings, app.log);
   // Files dropped on the open window go into Read From.
   DragAcceptFiles(window, TRUE);
 }
 
-void generate(HWND window) {
-  char input[kPathSize];
-  char output[kOutputPathSize];
-  GetDlgItemTextA(window, DLGID_MAIN_READ_FROM, input, kPathSize);
-  GetDlgItemTextA(window, DLGID_MAIN_WRITE_TO, output, kPathSize);
-  log_append(kGenerating);
-  log_append(kSeparator);
-  // A derived output name lands in `output` only; the field stays as it was.
-  convert_config(input, output, kOutputPathSize);
-  log_append(kSeparator);
+void generate(AppState& app, HWND window) {
+  const std::string input = item_text(window, DLGID_MAIN_READ_FROM, kPathFieldUnits);
+  const std::string output = item_text(window, DLGID_MAIN_WRITE_TO, kPathFieldUnits);
+  // Room for the output as typed, or for the input with the "a_" prefix.
+  std::vector<char> output_path(output.size() + input.size() + 3, '\0');
+  output.copy(output_path.data(), output.size());
+  app.log.append(kGenerating);
+  app.log.append(kSeparator);
+  // A fresh conversion each time; a derived output name lands in
+  // output_path only, the field stays as it was.
+  const FileConversion run =
+      convert_config(input.c_str(), output_path.data(), output_path.size(), app.settings, app.log);
+  // An empty prefix list means the built-in one, which the Options dialog
+  // then shows and the options file keeps.
+  if (run.used_default_prefixes && app.settings.prefixes.count == 0) {
+    reset_default_prefixes(app.settings.prefixes);
+  }
+  if (!run.notes.empty()) app.log.append(notes_summary_line(run.notes).c_str());
+  app.log.append(kSeparator);
 }
 
 void take_dropped_file(HWND window, HDROP drop) {
-  char path[kPathSize];
-  if (DragQueryFileA(drop, 0, path, kPathSize) > 0) {
-    SetDlgItemTextA(window, DLGID_MAIN_READ_FROM, path);
-  }
+  const std::string path = dropped_file(drop, 0);
+  if (!path.empty()) set_item_text(window, DLGID_MAIN_READ_FROM, path);
   DragFinish(drop);
 }
 
+// A chooser starts from the field's path; Cancel leaves the field alone.
+void browse_into(HWND window, int field, bool for_save) {
+  std::string path = item_text(window, field, kPathFieldUnits);
+  if (choose_file(window, for_save, path)) set_item_text(window, field, path);
+}
+
+void shut_down(AppState& app, HWND window) {
+  SaveErrorBox save_error_box(window);
+  save_options(app.settings, save_error_box);
+  app.log.attach(nullptr);
+  app.main_window = nullptr;
+}
+
 // Only whole command words count, so only notifications with code 0.
-bool on_command(HWND window, WPARAM command) {
+bool on_command(AppState& app, HWND window, WPARAM command) {
   switch (command) {
     case DLGID_MAIN_BROWSE_IN:
-      browse_for_file(window, false);
-      SetDlgItemTextA(window, DLGID_MAIN_READ_FROM, chooser_file_name());
+      browse_into(window, DLGID_MAIN_READ_FROM, false);
       return true;
     case DLGID_MAIN_BROWSE_OUT:
-      browse_for_file(window, true);
-      SetDlgItemTextA(window, DLGID_MAIN_WRITE_TO, chooser_file_name());
+      browse_into(window, DLGID_MAIN_WRITE_TO, true);
       return true;
     case DLGID_MAIN_GENERATE:
-      generate(window);
+      generate(app, window);
       return true;
     case DLGID_MAIN_CLOSE:
       EndDialog(window, kCloseResult);
       return true;
     case DLGID_MAIN_ABOUT:
-      run_about_dialog(window);
+      run_about_dialog(app, window);
       return true;
     case DLGID_MAIN_OPTIONS:
-      run_options_dialog(window);
+      run_options_dialog(app, window);
       return true;
     default:
       // Escape's IDCANCEL and the log pane's notifications are ignored.
@@ -106,14 +134,15 @@ bool on_command(HWND window, WPARAM command) {
   }
 }
 
-INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM) {
-  set_app_main_window(window);
+INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  AppState* app = dialog_context<AppState>(window, message, lparam);
+  if (app == nullptr) return FALSE;
   switch (message) {
     case WM_INITDIALOG:
-      start_up(window);
+      start_up(*app, window);
       return TRUE;
     case WM_COMMAND:
-      return on_command(window, wparam) ? TRUE : FALSE;
+      return on_command(*app, window, wparam) ? TRUE : FALSE;
     case WM_SYSCOMMAND:
       if (wparam == SC_CLOSE) {
         EndDialog(window, kCloseResult);
@@ -124,7 +153,7 @@ INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
       take_dropped_file(window, reinterpret_cast<HDROP>(wparam));
       return TRUE;
     case WM_DESTROY:
-      save_options();
+      shut_down(*app, window);
       return FALSE;
     default:
       return FALSE;
@@ -133,8 +162,8 @@ INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 
 }  // namespace
 
-void run_main_window() {
-  DialogBoxParamA(app_instance(), MAKEINTRESOURCEA(DLGID_MAIN), nullptr, main_window_proc, 0);
+void run_main_window(AppState& app) {
+  run_modal_dialog(app.instance, DLGID_MAIN, nullptr, main_window_proc, &app);
 }
 
 }  // namespace ordwell

@@ -2,10 +2,12 @@
 // top-level window from start to exit.
 #pragma once
 
+#include "shell/app_state_win32.h"
+
 namespace ordwell {
 
 // Runs the main window with no owner; returns when it has ended (after
 // Close or the close box) and the options have been saved.
-void run_main_window();
+void run_main_window(AppState& app);
 
 }  // namespace ordwell

@@ -1,6 +1,7 @@
 #include "shell/options_location.h"
 
 #include "common/limits.h"
+#include "shell/utf8_text.h"
 
 namespace ordwell {
 
@@ -8,7 +9,7 @@ std::string options_path_for(const std::string& program_path) {
   const std::size_t slash = program_path.find_last_of("/\\");
   if (slash == std::string::npos) return kOptionsFileName;
   std::string path = program_path.substr(0, slash + 1) + kOptionsFileName;
-  if (path.size() > kPathSize - 1) return kOptionsFileName;
+  if (utf16_length(path) > kPathSize - 1) return kOptionsFileName;
   return path;
 }
 

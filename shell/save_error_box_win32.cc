@@ -1,13 +1,11 @@
 #include "shell/save_error_box_win32.h"
 
-#include <windows.h>
-
-#include "shell/app_win32.h"
+#include "shell/utf8_win32.h"
 
 namespace ordwell {
 
 void SaveErrorBox::report(const char* text) {
-  MessageBoxA(app_main_window(), text, "Error", MB_OK | MB_ICONWARNING);
+  message_box(owner_, text, "Error", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace ordwell

@@ -27,10 +27,18 @@ const CommandLineCase kCases[] = {
     // Two blanks: the first argument is empty and the word after the second
     // blank is the second argument.
     {"two_blanks", "\"o.exe\"  word", "o.exe", true, "", true, "word"},
-    // A byte from 0x80 on ends a bare argument and is the separator.
-    {"high_byte_separator", "\"o.exe\" ab\xE9" "cd", "o.exe", true, "ab", true, "cd"},
-    {"high_byte_inside_second", "\"o.exe\" a b\x80z", "o.exe", true, "a", true, "b"},
+    // Explorer passes a path without blanks unquoted: its UTF-8 letters
+    // (bytes from 0x80 on) belong to it.
+    {"unquoted_accented_path", "\"C:\\o.exe\" C:\\cfgs\\caf\xC3\xA9\\config.cfg", "C:\\o.exe",
+     true, "C:\\cfgs\\caf\xC3\xA9\\config.cfg", false, ""},
+    {"unquoted_cyrillic_pair",
+     "\"o.exe\" \xD0\x9A\xD0\xBE\\in.cfg \xD0\x9A\xD0\xBE\\out.cfg", "o.exe", true,
+     "\xD0\x9A\xD0\xBE\\in.cfg", true, "\xD0\x9A\xD0\xBE\\out.cfg"},
+    {"emoji_in_second", "\"o.exe\" a b\xF0\x9F\x8E\xAEz", "o.exe", true, "a", true,
+     "b\xF0\x9F\x8E\xAEz"},
+    // Only the blank and the tab separate; other control bytes stay.
     {"tab_separator", "\"o.exe\" a\tb", "o.exe", true, "a", true, "b"},
+    {"control_byte_kept", "\"o.exe\" a\x01" "b c", "o.exe", true, "a\x01" "b", true, "c"},
     {"third_argument_ignored", "\"o.exe\" a b c", "o.exe", true, "a", true, "b"},
     {"third_after_quoted", "\"o.exe\" \"a\" \"b\" \"c\"", "o.exe", true, "a", true, "b"},
     {"empty_quoted_first", "\"o.exe\" \"\" b", "o.exe", true, "", true, "b"},

@@ -92,5 +92,25 @@ TEST(LogText, EmptyMessageOnlyTrims) {
   EXPECT_EQ(pane.length, 30720u);
 }
 
+TEST(LogText, LongMessageEndsBeforeACharacterThatWouldNotFit) {
+  Pane pane;
+  // 1023 bytes, then a 2-byte letter across the 1024-byte cut.
+  const std::string message = std::string(1023, 'x') + "\xD0\x96" + "tail";
+  pane.append(message.c_str());
+  EXPECT_EQ(pane.text(), std::string(1023, 'x'));
+}
+
+TEST(LogText, TrimTakesTheWholeCutCharacter) {
+  Pane pane;
+  pane.fill(31744);
+  // A 3-byte character over bytes 1023-1025: the trim drops 1026 bytes.
+  pane.buffer[1023] = '\xE2';
+  pane.buffer[1024] = '\x82';
+  pane.buffer[1025] = '\xAC';
+  const std::string rest(pane.buffer.data() + 1026, 31744 - 1026);
+  pane.append("\xD0\x96");
+  EXPECT_EQ(pane.text(), rest + "\xD0\x96");
+}
+
 }  // namespace
 }  // namespace ordwell

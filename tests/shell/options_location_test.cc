@@ -30,15 +30,27 @@ TEST(OptionsLocation, NoDirectoryPartMeansCurrentDirectory) {
   EXPECT_EQ(options_path_for(""), "cfg_options.txt");
 }
 
-TEST(OptionsLocation, WholeCommandLineWithoutQuotes) {
-  // A command line without quotes counts whole as the program path.
-  EXPECT_EQ(options_path_for(":\\o.exe C:\\in.cfg"), ":\\o.exe C:\\cfg_options.txt");
+TEST(OptionsLocation, CyrillicProgramFolder) {
+  // C:\Программы\Ordwell\ordwell.exe
+  EXPECT_EQ(options_path_for("C:\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC"
+                             "\xD1\x8B\\Ordwell\\ordwell.exe"),
+            "C:\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC"
+            "\xD1\x8B\\Ordwell\\cfg_options.txt");
 }
 
 TEST(OptionsLocation, LongestDirectoryThatFits) {
   // 244 bytes of directory + 15 of "cfg_options.txt" = 259: fits exactly.
   std::string directory = "C:\\" + std::string(240, 'd') + "\\";
   ASSERT_EQ(directory.size(), 244u);
+  EXPECT_EQ(options_path_for(directory + "ordwell.exe"), directory + "cfg_options.txt");
+}
+
+TEST(OptionsLocation, LengthCountsWhatWindowsCounts) {
+  // 120 Cyrillic letters are 240 bytes but 120 UTF-16 units: the path
+  // fits a Windows path and stays beside the program.
+  std::string letters;
+  for (int i = 0; i < 120; ++i) letters += "\xD0\x96";
+  const std::string directory = "C:\\" + letters + "\\";
   EXPECT_EQ(options_path_for(directory + "ordwell.exe"), directory + "cfg_options.txt");
 }
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/variables.h"
-#include "options/settings.h"
+#include "common/settings.h"
 
 namespace ordwell {
 namespace {
@@ -17,8 +16,7 @@ PrefixList make_list(const std::vector<std::string>& prefixes) {
   return list;
 }
 
-std::vector<std::string> stored_prefixes() {
-  const PrefixList& list = settings().prefixes;
+std::vector<std::string> stored(const PrefixList& list) {
   return std::vector<std::string>(list.items.begin(),
                                   list.items.begin() + list.count);
 }
@@ -78,46 +76,45 @@ TEST(SplitPrefixText, SplitsAtBlanksOnly) {
 
 class ReplacePrefixes : public ::testing::Test {
  protected:
-  void SetUp() override { reset_settings(); }
-  void TearDown() override { reset_settings(); }
+  PrefixList list;
 };
 
 TEST_F(ReplacePrefixes, StoresEachPieceInOrder) {
-  replace_prefixes_from_text(" cg_  r_ ");
-  EXPECT_EQ(stored_prefixes(), (std::vector<std::string>{"cg_", "r_"}));
+  replace_prefixes_from_text(list, " cg_  r_ ");
+  EXPECT_EQ(stored(list), (std::vector<std::string>{"cg_", "r_"}));
 }
 
 TEST_F(ReplacePrefixes, ReplacesWhatWasThere) {
-  replace_prefixes_from_text("a_ b_ c_");
-  replace_prefixes_from_text("x_");
-  EXPECT_EQ(stored_prefixes(), (std::vector<std::string>{"x_"}));
-  replace_prefixes_from_text("");
-  EXPECT_EQ(settings().prefixes.count, 0);
+  replace_prefixes_from_text(list, "a_ b_ c_");
+  replace_prefixes_from_text(list, "x_");
+  EXPECT_EQ(stored(list), (std::vector<std::string>{"x_"}));
+  replace_prefixes_from_text(list, "");
+  EXPECT_EQ(list.count, 0);
 }
 
 TEST_F(ReplacePrefixes, PieceEndsAtItsLineBreak) {
   // add_prefix cuts "cg_\r\nxx" at the CR; "xx" is lost with it.
-  replace_prefixes_from_text("cg_\r\nxx r_");
-  EXPECT_EQ(stored_prefixes(), (std::vector<std::string>{"cg_", "r_"}));
+  replace_prefixes_from_text(list, "cg_\r\nxx r_");
+  EXPECT_EQ(stored(list), (std::vector<std::string>{"cg_", "r_"}));
 }
 
 TEST_F(ReplacePrefixes, LeadingLineBreakGivesEmptySlotThatStaysHidden) {
-  replace_prefixes_from_text("\r\ncg_ r_");
-  EXPECT_EQ(stored_prefixes(), (std::vector<std::string>{"", "r_"}));
-  const std::string shown = join_prefixes(settings().prefixes);
+  replace_prefixes_from_text(list, "\r\ncg_ r_");
+  EXPECT_EQ(stored(list), (std::vector<std::string>{"", "r_"}));
+  const std::string shown = join_prefixes(list);
   EXPECT_EQ(shown, " r_");
   // Applying the shown text again does not bring the empty prefix back.
-  replace_prefixes_from_text(shown.c_str());
-  EXPECT_EQ(stored_prefixes(), (std::vector<std::string>{"r_"}));
+  replace_prefixes_from_text(list, shown.c_str());
+  EXPECT_EQ(stored(list), (std::vector<std::string>{"r_"}));
 }
 
 TEST_F(ReplacePrefixes, KeepsFiftyOfSixty) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "p" + std::to_string(i) + "_ ";
-  replace_prefixes_from_text(text.c_str());
-  ASSERT_EQ(settings().prefixes.count, 50);
-  EXPECT_EQ(settings().prefixes.items[0], "p0_");
-  EXPECT_EQ(settings().prefixes.items[49], "p49_");
+  replace_prefixes_from_text(list, text.c_str());
+  ASSERT_EQ(list.count, 50);
+  EXPECT_EQ(list.items[0], "p0_");
+  EXPECT_EQ(list.items[49], "p49_");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The file-to-file conversion of the window and the command line: open the
 // input, convert it in memory, replace the output safely, and report every
-// stage in the log.
+// stage in the log. Each error message is followed by one detail line, two
+// blanks, the path and the reason ("  /x/q3config.cfg: No such file or
+// directory").
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/progress_log.h"
@@ -22,7 +26,7 @@ struct FileConversion {
 // Converts input_path into output_path. output_path is a writable buffer of
 // output_size bytes; when it holds an empty text the derived "a_" name is
 // written into it (a buffer of strlen(input_path) + 3 bytes always has
-// room).
+// room), and a successful run ends with "  Written to <path>".
 FileConversion convert_config(const char* input_path, char* output_path, std::size_t output_size,
                               const Settings& settings, ProgressLog& log,
                               FileWriter& writer = system_file_writer());
@@ -30,5 +34,7 @@ FileConversion convert_config(const char* input_path, char* output_path, std::si
 // Rewrites path in place into the default output path ("a_" before the file
 // name). path must have room for two more bytes.
 void default_output_name(char* path);
+// The same, as a new text.
+std::string default_output_path(std::string_view input_path);
 
 }  // namespace ordwell

@@ -1,6 +1,7 @@
 // The few file-system services that plain stdio lacks: telling whether two
 // paths name one file, and writing a file safely through a temporary file
-// that replaces the target only when it is complete.
+// that replaces the target only when it is complete. A call that fails
+// leaves its reason for last_system_error_text() (platform/system_error.h).
 #pragma once
 
 #include <cstddef>
@@ -26,15 +27,20 @@ bool is_directory(const char* path);
 // root.
 bool is_read_only_file(const char* path);
 
-// A file created for writing beside target (same directory), with a unique
-// name. Returns nullptr when it cannot be created.
+// A file created for writing beside target (in the folder of the file that
+// target's links lead to), with a unique name that fits the file system's
+// limit however long target's name is. On POSIX it already has the mode (and,
+// where allowed, the owner) of the file it will replace. Returns a null file
+// when it cannot be created.
 struct TempFile {
   std::FILE* file = nullptr;
   std::string path;
 };
 TempFile create_temp_beside(const char* target);
 
-// Moves the finished temporary file over target, replacing any old file.
+// Flushes the finished temporary file to disk and moves it over target
+// (the file behind target's links), replacing any old file; on POSIX the
+// folder is synced too, so the new name survives a power cut.
 bool replace_file(const char* temp_path, const char* target);
 
 // Removes a file; the result is ignored by most callers.

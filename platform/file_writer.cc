@@ -1,23 +1,54 @@
 #include "platform/file_writer.h"
 
+#include "platform/system_error.h"
+
 namespace ordwell {
+namespace {
 
-TempFile FileWriter::create_temp_beside(const char* target) {
-  return ordwell::create_temp_beside(target);
+void note_failure(std::string* error) {
+  if (error != nullptr) *error = last_system_error_text();
 }
 
-bool FileWriter::write(std::FILE* file, const char* bytes, std::size_t length) {
-  return length == 0 || std::fwrite(bytes, 1, length, file) == length;
+}  // namespace
+
+TempFile FileWriter::create_temp_beside(const char* target, std::string* error) {
+  clear_system_error();
+  TempFile temp = ordwell::create_temp_beside(target);
+  if (temp.file == nullptr) note_failure(error);
+  return temp;
 }
 
-bool FileWriter::finish(std::FILE* file) {
+std::FILE* FileWriter::open_in_place(const char* target, std::string* error) {
+  clear_system_error();
+  std::FILE* file = std::fopen(target, "wb");
+  if (file == nullptr) note_failure(error);
+  return file;
+}
+
+bool FileWriter::write(std::FILE* file, const char* bytes, std::size_t length, std::string* error) {
+  if (length == 0) return true;
+  clear_system_error();
+  if (std::fwrite(bytes, 1, length, file) == length) return true;
+  note_failure(error);
+  return false;
+}
+
+bool FileWriter::finish(std::FILE* file, std::string* error) {
+  clear_system_error();
   bool ok = std::fflush(file) == 0;
-  if (std::fclose(file) != 0) ok = false;
+  if (!ok) note_failure(error);
+  if (std::fclose(file) != 0 && ok) {
+    note_failure(error);
+    ok = false;
+  }
   return ok;
 }
 
-bool FileWriter::replace(const char* temp_path, const char* target) {
-  return replace_file(temp_path, target);
+bool FileWriter::replace(const char* temp_path, const char* target, std::string* error) {
+  clear_system_error();
+  if (replace_file(temp_path, target)) return true;
+  note_failure(error);
+  return false;
 }
 
 bool FileWriter::remove(const char* path) { return remove_file(path); }

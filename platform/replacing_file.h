@@ -1,6 +1,7 @@
 // A new version of a file, written beside it and moved over it only when
 // every write and the close succeeded: a failed run never costs the user the
-// file that was there before.
+// file that was there before. Devices, FIFOs and sockets are not files to
+// replace: they are written as they are, the way cp does.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,8 @@ class ReplacingFile {
   ~ReplacingFile() { discard(); }
 
   // False when target is a directory or a read-only file, or no temporary
-  // file can be made beside it; nothing is touched then.
+  // file can be made beside it; nothing is touched then. An existing
+  // device, FIFO or socket is opened to be written directly.
   bool open(const char* target);
   // Remembers a failed write; commit then fails.
   void write(std::string_view bytes);
@@ -30,12 +32,18 @@ class ReplacingFile {
   // Drops an unfinished file.
   void discard();
 
+  // Why open, a write or commit failed, in the system's words.
+  const std::string& error() const { return error_; }
+
  private:
+  void forget_temp();
+
   FileWriter& writer_;
   std::string target_;
-  std::string temp_path_;
+  std::string temp_path_;  // empty when the target is written directly
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  std::string error_;
 };
 
 }  // namespace ordwell

@@ -1,10 +1,20 @@
-// A run killed by SIGINT, SIGTERM or SIGHUP must not leave its temporary
-// file behind. The command-line tool installs this once at start.
+// A run ended by SIGINT, SIGTERM or SIGHUP must not leave its temporary file
+// behind, and a file-size limit must read like a full disk rather than kill
+// the process. The command-line tool installs the handlers once at start;
+// ReplacingFile tells them which temporary file exists at the moment.
 #pragma once
 
 namespace ordwell {
 
-// Installs the handlers (POSIX; nothing on Windows).
+// SIGINT, SIGTERM and SIGHUP remove the tracked temporary files and end the
+// process with 128 + the signal's number (a signal that was ignored at start,
+// as under nohup, stays ignored). SIGXFSZ is ignored, so a write beyond the
+// size limit fails with EFBIG instead. Nothing on Windows.
 void install_signal_cleanup();
+
+// The handlers remove path while it is tracked. A few files may be tracked
+// at once; a path longer than the handlers' buffer is not tracked.
+void track_temporary_file(const char* path);
+void untrack_temporary_file(const char* path);
 
 }  // namespace ordwell

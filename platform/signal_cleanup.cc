@@ -1,7 +1,0 @@
-#include "platform/signal_cleanup.h"
-
-namespace ordwell {
-
-void install_signal_cleanup() {}
-
-}  // namespace ordwell

@@ -1,12 +1,13 @@
 // Writing cfg_options.txt. The new file is written beside the old one and
 // moved over it only when complete, so a failed save never loses the
-// settings that were there.
+// settings that were there; a file that was not read is not written at all.
 #include <cstdint>
 #include <string>
 
 #include "common/format_temp.h"
 #include "engine/output_text.h"
 #include "options/options_file.h"
+#include "common/progress_log.h"
 #include "platform/replacing_file.h"
 
 namespace ordwell {
@@ -70,9 +71,25 @@ std::string options_file_text(Settings& s) {
   return bytes;
 }
 
-bool save_options(Settings& settings, SaveErrorReporter& reporter, FileWriter& writer) {
+bool save_options(Settings& settings, OptionsFileStatus loaded, SaveErrorReporter& reporter,
+                  FileWriter& writer) {
   const char* path = settings.options_path.c_str();
   FormatTemp format_temp;
+  // The user's file is worth more than the settings in memory, which came
+  // from the defaults.
+  if (loaded == OptionsFileStatus::kUnreadable) {
+    reporter.report(format_temp(
+        "Failed to read\n%s\nat start, so the defaults were used; can't save options over it.",
+        path));
+    return false;
+  }
+  if (loaded == OptionsFileStatus::kNotUnderstood) {
+    reporter.report(format_temp(
+        "No [options] or [prefixes] line in\n%s\nso it was not read as options; can't save "
+        "options over it.",
+        path));
+    return false;
+  }
   ReplacingFile file(writer);
   if (!file.open(path)) {
     reporter.report(format_temp("Failed to open\n%s\nfor write, can't save options.", path));
@@ -84,6 +101,13 @@ bool save_options(Settings& settings, SaveErrorReporter& reporter, FileWriter& w
     return false;
   }
   return true;
+}
+
+bool save_options(Settings& settings, SaveErrorReporter& reporter, FileWriter& writer) {
+  Settings found;
+  found.options_path = settings.options_path;
+  NullLog quiet;
+  return save_options(settings, load_options(found, quiet), reporter, writer);
 }
 
 }  // namespace ordwell

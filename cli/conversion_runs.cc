@@ -1,7 +1,6 @@
 #include "cli/conversion_runs.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -10,8 +9,8 @@
 #include "common/limits.h"
 #include "engine/conversion.h"
 #include "engine/convert_file.h"
-#include "platform/file_ops.h"
 #include "platform/replacing_file.h"
+#include "platform/system_error.h"
 
 namespace ordwell {
 namespace {
@@ -21,12 +20,6 @@ constexpr char kStdoutName[] = "<stdout>";
 // The detail line under an error: which file, and why.
 void log_detail(ProgressLog& log, const std::string& name, const std::string& reason) {
   log.append(("  " + name + ": " + reason + "\r\n").c_str());
-}
-
-std::string write_failure_reason(const std::string& path, int error) {
-  if (is_directory(path.c_str())) return std::strerror(EISDIR);
-  if (is_read_only_file(path.c_str())) return "the file is read-only";
-  return std::strerror(error != 0 ? error : EIO);
 }
 
 // Standard output gets the bytes as they are; a closed pipe or a full disk
@@ -68,10 +61,9 @@ RunOutcome convert_stream(const std::string& input, const std::string& output,
   }
   ReplacingFile file(system_file_writer());
   if (!to_stdout) {
-    errno = 0;
     if (!file.open(output.c_str())) {
       log.append("Error: Can't open for write.\r\n");
-      log_detail(log, output, write_failure_reason(output, errno));
+      log_detail(log, output, file.error());
       return outcome;
     }
   }
@@ -86,19 +78,20 @@ RunOutcome convert_stream(const std::string& input, const std::string& output,
   std::string().swap(bytes);
 
   log.append("Closing files...");
-  errno = 0;
-  bool written;
   if (to_stdout) {
-    written = write_stdout(result.output);
+    clear_system_error();
+    if (!write_stdout(result.output)) {
+      log.append("Error: Can't write to output file.\r\n");
+      log_detail(log, kStdoutName, last_system_error_text());
+      return outcome;
+    }
   } else {
     file.write(result.output);
-    written = file.commit();
-  }
-  if (!written) {
-    const int error = errno;
-    log.append("Error: Can't write to output file.\r\n");
-    log_detail(log, to_stdout ? kStdoutName : output, std::strerror(error != 0 ? error : EIO));
-    return outcome;
+    if (!file.commit()) {
+      log.append("Error: Can't write to output file.\r\n");
+      log_detail(log, output, file.error());
+      return outcome;
+    }
   }
   log.append("Done. Success!\r\n");
   outcome.success = true;

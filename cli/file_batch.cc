@@ -10,13 +10,6 @@
 namespace ordwell {
 namespace {
 
-std::string derived_output(const std::string& input) {
-  std::vector<char> name(input.size() + 3, '\0');
-  input.copy(name.data(), input.size());
-  default_output_name(name.data());
-  return name.data();
-}
-
 // Where one FILE's conversion goes: "" for the derived name.
 std::string output_for(const CliArguments& cli, const std::string& input) {
   if (cli.in_place) return input;
@@ -41,7 +34,7 @@ std::vector<std::string> touched_paths(const CliArguments& cli) {
   for (const std::string& file : cli.files) {
     if (file == kStreamName) continue;
     paths.push_back(file);
-    if (!cli.in_place && !cli.has_output && !cli.compare) paths.push_back(derived_output(file));
+    if (!cli.in_place && !cli.has_output && !cli.compare) paths.push_back(default_output_path(file));
   }
   if (cli.has_output && cli.output != kStreamName) paths.push_back(cli.output);
   return paths;

@@ -1,21 +1,16 @@
 #include "cli/input_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/arguments.h"
 #include "common/limits.h"
 #include "platform/file_ops.h"
+#include "platform/system_error.h"
 
 namespace ordwell {
 namespace {
 
 constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
-
-std::string system_reason(int error) {
-  return error != 0 ? std::strerror(error) : "unknown error";
-}
 
 }  // namespace
 
@@ -26,24 +21,23 @@ std::string display_name(const std::string& name) {
 InputRead read_input(const std::string& name, std::string& bytes) {
   InputRead result;
   const bool is_stdin = name == kStreamName;
-  errno = 0;
+  clear_system_error();
   std::FILE* in = is_stdin ? stdin : open_for_reading(name.c_str());
   if (in == nullptr) {
     result.status = InputStatus::kCannotOpen;
-    result.reason = is_directory(name.c_str()) ? std::strerror(EISDIR) : system_reason(errno);
+    result.reason = last_system_error_text();
     return result;
   }
-  errno = 0;
+  clear_system_error();
   const ReadStatus status = read_all(in, kMaxInputSize, bytes);
-  const int error = errno;
-  if (!is_stdin) std::fclose(in);
   if (status == ReadStatus::kTooLarge) {
     result.status = InputStatus::kCannotRead;
-    result.reason = "larger than " + std::to_string(kMaxInputSize / kMebibyte) + " MiB";
+    result.reason = "Larger than " + std::to_string(kMaxInputSize / kMebibyte) + " MiB";
   } else if (status == ReadStatus::kError) {
     result.status = InputStatus::kCannotRead;
-    result.reason = system_reason(error);
+    result.reason = last_system_error_text();
   }
+  if (!is_stdin) std::fclose(in);
   if (result.status != InputStatus::kOk) std::string().swap(bytes);
   return result;
 }

@@ -61,14 +61,18 @@ int main(int argc, char** argv) {
   // --compare prints only the differences; its progress would be noise.
   ordwell::TerminalLog log(stderr, cli.quiet || cli.compare);
   ordwell::TerminalSaveErrors save_errors(log);
-  ordwell::load_options(settings, log);
+  const ordwell::OptionsFileStatus options_found = ordwell::load_options(settings, log);
+  // Quiet hides the load message; a file that could not be read shows up
+  // again, as an error, if --save-options would have to write over it.
   log.release(false);
 
   if (cli.compare) return ordwell::run_compare(cli.files[0], cli.files[1], settings, log);
 
   int status = kExitSuccess;
   if (!cli.files.empty() && !ordwell::convert_files(cli, settings, log)) status = kExitFailure;
-  if (cli.save_options && !ordwell::save_options(settings, save_errors)) status = kExitFailure;
+  if (cli.save_options && !ordwell::save_options(settings, options_found, save_errors)) {
+    status = kExitFailure;
+  }
   log.end_line();
   return status;
 }

@@ -46,21 +46,42 @@ TEST(TerminalLog, LineEnds) {
   }
 }
 
-TEST(TerminalLog, QuietShowsNothing) {
+TEST(TerminalLog, QuietHoldsProgressUntilARunFails) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ordwell::TerminalLog log(out, true);
+  log.append("Couldn't find file 'cfg_options.txt', using default options.");
+  log.release(false);  // a run that went well: nothing shown
+  log.progress_line("  2 lines not kept as written (--report lists them)");
   log.append("Openning files...");
-  log.end_line();
-  EXPECT_EQ(contents(out), "");
+  log.append("Error: Can't open for read.\r\n");
+  log.release(true);  // a run that failed shows how
+  log.always_line("x.cfg:1: dropped: vid_restart");
+  EXPECT_EQ(contents(out),
+            "Openning files...Error: Can't open for read.\n"
+            "x.cfg:1: dropped: vid_restart\n");
   std::fclose(out);
 }
 
-TEST(TerminalSaveErrors, StartOnALineOfTheirOwn) {
+TEST(TerminalLog, LoudLinesOfItsOwnStartOnANewLine) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  ordwell::TerminalLog log(out, true);  // quiet does not hide errors
-  ordwell::TerminalSaveErrors errors(out, log);
+  ordwell::TerminalLog log(out, false);
+  log.append("Closing files...");
+  log.progress_line("progress");
+  log.append("Done.");
+  log.release(true);  // loud: the text was shown already, only the line ends
+  log.always_line("error");
+  EXPECT_EQ(contents(out), "Closing files...\nprogress\nDone.\nerror\n");
+  std::fclose(out);
+}
+
+TEST(TerminalSaveErrors, StartOnALineOfTheirOwnEvenWhenQuiet) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  ordwell::TerminalLog log(out, true);
+  ordwell::TerminalSaveErrors errors(log);
+  log.append("loaded.");
   errors.report("Failed to open\nx.txt\nfor write, can't save options.");
   EXPECT_EQ(contents(out), "Failed to open\nx.txt\nfor write, can't save options.\n");
   std::fclose(out);
@@ -68,7 +89,7 @@ TEST(TerminalSaveErrors, StartOnALineOfTheirOwn) {
   out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ordwell::TerminalLog loud(out, false);
-  ordwell::TerminalSaveErrors loud_errors(out, loud);
+  ordwell::TerminalSaveErrors loud_errors(loud);
   loud.append("loaded.");
   loud_errors.report("Failed");
   EXPECT_EQ(contents(out), "loaded.\nFailed\n");

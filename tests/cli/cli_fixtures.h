@@ -1,0 +1,35 @@
+// Small configs and the lines their conversions must hold, written by hand
+// from the output rules (default settings: variable column 30, bind column
+// 20, "set").
+#pragma once
+
+#include <string>
+
+namespace ordwell_test {
+
+inline const std::string kInput = "seta cg_fov \"90\"\r\nbind x \"+attack\"\r\n";
+// cg_fov is 6 bytes: 24 blanks up to column 30.
+inline const std::string kSetLine = "\tset\t\"cg_fov\"" + std::string(24, ' ') + "\"90\" \r\n";
+inline const std::string kSetaLine = "\tseta\t\"cg_fov\"" + std::string(24, ' ') + "\"90\" \r\n";
+// x is 1 byte: 19 blanks up to column 20.
+inline const std::string kBindLine = "\tbind\t\"x\"" + std::string(19, ' ') + "\"+attack\" \r\n";
+
+// Two lines that do not come through as written: line 1 is replaced by
+// line 3, line 2 stores nothing.
+inline const std::string kNotedInput = "bind x \"+attack\"\nvid_restart\nbind x \"+jump\"\n";
+
+inline const std::string kMissingOptions =
+    "Couldn't find file 'cfg_options.txt', using default options.\n";
+inline const std::string kLoadedOptions =
+    "Options file 'cfg_options.txt' successfully loaded.\n";
+inline const std::string kRunLines =
+    "Openning files...Done.\n"
+    "Reading from config...Done.\n"
+    "Writing to config...Done.\n"
+    "Closing files...Done. Success!\n";
+
+inline bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace ordwell_test

@@ -8,7 +8,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean
+.PHONY: all build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean
 
 all: build
 
@@ -25,8 +25,13 @@ build: $(BUILD)/CMakeCache.txt
 run: deps build
 	@mkdir -p $(dir $(OUT))
 	@echo "Converting $(CFG)"
-	@$(CLI) "$(CFG)" "$(OUT)"
+	@$(CLI) "$(CFG)" -o "$(OUT)"
 	@echo "Output: $(OUT)"
+
+# ordwell-cli and its man page under PREFIX (bin/, share/man/man1/).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: $(BUILD)/CMakeCache.txt
 	@bash scripts/install-deps.sh tests

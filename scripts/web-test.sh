@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The browser tests: the built page (BUILD/site) in Debian's chromium,
+# driven by playwright-core, against ordwell-cli built natively in
+# build-web-native for the reference bytes.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-web}"
+native="${WEB_NATIVE_BUILD:-$root/build-web-native}"
+jobs="${JOBS:-2}"
+# shellcheck source=scripts/corpus-dir.sh
+source "$root/scripts/corpus-dir.sh"
+
+bash "$root/scripts/web-node.sh"
+
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j"$jobs" --target ordwell-cli >/dev/null
+
+export ORDWELL_SITE="$build/site"
+export ORDWELL_CLI="$native/cli/ordwell-cli"
+export ORDWELL_WEB_REPORT="$build/performance.txt"
+export CHROMIUM="${CHROMIUM:-/usr/bin/chromium}"
+# One file at a time: the timings must not share the two cores with
+# another browser (older Node.js has no such switch and runs them in turn).
+concurrency=()
+node --help | grep -q -- --test-concurrency && concurrency=(--test-concurrency=1)
+cd "$root/tests/web"
+node --test "${concurrency[@]}" ./*.test.mjs

@@ -8,7 +8,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean
+.PHONY: all build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
 
@@ -67,12 +67,26 @@ bench:
 dist: windows
 	@bash scripts/dist.sh
 
+# The page: the engine as WebAssembly, into $(WEB_BUILD)/site.
+WEB_BUILD ?= build-web
+
+web:
+	@bash scripts/install-deps.sh web
+	@bash scripts/web-build.sh $(abspath $(WEB_BUILD))
+
+web-serve: web
+	@bash scripts/web-serve.sh $(abspath $(WEB_BUILD))/site
+
+web-test: web
+	@bash scripts/web-test.sh $(abspath $(WEB_BUILD))
+
 check:
 	@bash scripts/install-deps.sh all
 	$(MAKE) test
 	$(MAKE) asan-test
 	$(MAKE) windows-test
 	$(MAKE) fuzz-check
+	$(MAKE) web-test
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-* dist

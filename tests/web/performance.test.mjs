@@ -1,0 +1,74 @@
+// Figures for docs/performance.md, measured in the browser: page load to
+// ready, one conversion of the bundled example, the size of the shipped
+// files. Only the size is a check (it does not depend on the machine); the
+// times are reported, and written to ORDWELL_WEB_REPORT when it is set.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { startBrowser } from './support/browser.mjs';
+import { example, siteDir } from './support/paths.mjs';
+
+const SIZE_GOAL_BYTES = 300 * 1000;
+const PAGE_LOADS = 7;
+const CONVERSIONS = 200;
+
+let browser;
+const figures = [];
+
+function median(values) {
+  const sorted = [...values].sort((x, y) => x - y);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function report(t, line) {
+  figures.push(line);
+  t.diagnostic(line);
+}
+
+before(async () => {
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser.close();
+  if (process.env.ORDWELL_WEB_REPORT) writeFileSync(process.env.ORDWELL_WEB_REPORT, figures.join('\n') + '\n');
+});
+
+test('the shipped files stay under 300 KB', (t) => {
+  const files = readdirSync(siteDir()).map((name) => ({ name, size: statSync(join(siteDir(), name)).size }));
+  const total = files.reduce((sum, file) => sum + file.size, 0);
+  report(t, `shipped: ${total} bytes in ${files.length} files (` +
+    files.map((file) => `${file.name} ${file.size}`).join(', ') + ')');
+  assert.ok(total < SIZE_GOAL_BYTES, `${total} bytes`);
+});
+
+test('page load to ready', async (t) => {
+  const times = [];
+  for (let i = 0; i < PAGE_LOADS; i++) {
+    // A fresh profile each time: nothing cached.
+    const { page, context } = await browser.openPage();
+    times.push(await page.evaluate(() => window.ordwell.readyAt));
+    await context.close();
+  }
+  report(t, `ready: median ${median(times).toFixed(1)} ms over ${PAGE_LOADS} fresh loads ` +
+    `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`);
+});
+
+test('one conversion of examples/q3config.cfg', async (t) => {
+  const { page, context } = await browser.openPage();
+  const times = await page.evaluate(([text, count]) => {
+    const input = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const spent = [];
+    for (let i = 0; i < count; i++) {
+      const start = performance.now();
+      window.ordwell.convert(input);
+      spent.push(performance.now() - start);
+    }
+    return spent;
+  }, [readFileSync(example).toString('base64'), CONVERSIONS]);
+  await context.close();
+  report(t, `convert q3config.cfg: first ${times[0].toFixed(2)} ms, ` +
+    `then median ${median(times.slice(1)).toFixed(2)} ms over ${CONVERSIONS - 1}`);
+});

@@ -1,0 +1,45 @@
+// The bytes ordwell-cli writes for a config: the reference for the page.
+// The program runs from a folder of its own, so no cfg_options.txt beside a
+// build can stand in for the defaults.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
+
+import { cliPath } from './paths.mjs';
+
+export function makeReference() {
+  const dir = mkdtempSync(join(tmpdir(), 'ordwell-web-'));
+  const cli = join(dir, 'ordwell-cli');
+  copyFileSync(cliPath(), cli);
+  let runs = 0;
+
+  // optionsFile: a path, or null for the programs' defaults.
+  function convert(inputFile, optionsFile) {
+    const work = join(dir, String(runs++));
+    mkdirSync(work);
+    const input = join(work, basename(inputFile));
+    copyFileSync(inputFile, input);
+    const args = optionsFile ? ['--options', optionsFile, input] : [input];
+    execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    return readFileSync(join(work, 'a_' + basename(inputFile)));
+  }
+
+  // True when this ordwell-cli compares configs (--compare A B).
+  function compares() {
+    return spawnSync(cli, ['--help'], { encoding: 'utf8' }).stdout.includes('--compare');
+  }
+
+  // What --compare prints, and whether it found the same settings (exit
+  // status 0) or a difference (1).
+  function compare(a, b, optionsFile) {
+    const args = [...(optionsFile ? ['--options', optionsFile] : []), '--compare', a, b];
+    const run = spawnSync(cli, args, { cwd: dir });
+    if (run.status !== 0 && run.status !== 1) {
+      throw new Error('ordwell-cli ' + args.join(' ') + ' failed: ' + run.stderr);
+    }
+    return { text: run.stdout.toString('utf8'), same: run.status === 0 };
+  }
+
+  return { convert, compares, compare, cleanUp: () => rmSync(dir, { recursive: true, force: true }) };
+}

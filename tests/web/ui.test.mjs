@@ -1,0 +1,220 @@
+// The page as a player uses it: pick, paste, change an option, download,
+// import and export the options file, compare two configs; from the
+// keyboard, on a phone-sized and a desktop screen.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { DESKTOP, PHONE, startBrowser } from './support/browser.mjs';
+import { example, fixture } from './support/paths.mjs';
+import { makeReference } from './support/reference.mjs';
+
+let browser;
+let reference;
+let scratch;
+
+before(async () => {
+  browser = await startBrowser();
+  reference = makeReference();
+  scratch = mkdtempSync(join(tmpdir(), 'ordwell-ui-'));
+});
+
+after(async () => {
+  await browser.close();
+  reference.cleanUp();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+async function downloadOf(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+async function pickConfig(page, file) {
+  await page.setInputFiles('#config-file', file);
+  await page.waitForSelector('#result:not([hidden])');
+}
+
+test('a picked config with a changed column downloads as the new bytes, and the column is kept', async () => {
+  const { page, errors } = await browser.openPage();
+  await pickConfig(page, example);
+  assert.equal(await page.textContent('#download'), 'Download a_q3config.cfg');
+
+  await page.fill('#opt-binds', '24');
+  const { name, bytes } = await downloadOf(page, '#download');
+  assert.equal(name, 'a_q3config.cfg');
+  // Bind values now start at column 24: "0" is followed by 23 blanks.
+  assert.ok(bytes.includes('\tbind\t"0"' + ' '.repeat(23) + '"weapon 10" \r\n'), 'bind column 24');
+  // The same settings as an options file give ordwell-cli's bytes.
+  const options = join(scratch, 'binds-24.txt');
+  writeFileSync(options, '[options]\r\nblanks_binds = 24\r\n[prefixes]\r\n' +
+    'cg_\r\ncl_\r\nm_\r\ncom_\r\nr_\r\nnet_\r\nvid_\r\ns_\r\nsv_\r\ng_\r\nbot_\r\nin_\r\nscr_\r\n' +
+    'joy_con_\r\ncm_\r\nui_\r\nvm_\r\ngl_\r\n');
+  assert.ok(bytes.equals(reference.convert(example, options)), 'the bytes of ordwell-cli');
+
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.inputValue('#opt-binds'), '24');
+  assert.deepEqual(errors, []);
+});
+
+test('an imported options file fills the form, counts for the conversion and exports as the same bytes', async () => {
+  const { page, errors } = await browser.openPage();
+  await pickConfig(page, example);
+  const saved = fixture('cfg_options-saved.txt');
+  await page.setInputFiles('#options-file', saved);
+  await page.waitForSelector('#options-status:has-text("Imported cfg_options-saved.txt")');
+
+  assert.deepEqual(await page.evaluate(() => ({
+    intro: document.getElementById('opt-intro').value,
+    sets: document.getElementById('opt-sets').value,
+    binds: document.getElementById('opt-binds').value,
+    aliases: document.getElementById('opt-aliases').value,
+    seta: document.getElementById('opt-seta').checked,
+    noSort: document.getElementById('opt-no-sort').checked,
+    noUnbindall: document.getElementById('opt-no-unbindall').checked,
+    prefixes: document.getElementById('opt-prefixes').value,
+  })), {
+    intro: 'Tidied in the browser',
+    sets: '40',
+    binds: '24',
+    aliases: '36',
+    seta: true,
+    noSort: false,
+    noUnbindall: true,
+    prefixes: 'cg_ cl_ r_ sv_ com_ snd_',
+  });
+
+  const tidied = await downloadOf(page, '#download');
+  assert.ok(tidied.bytes.equals(reference.convert(example, saved)), 'converted with the imported options');
+
+  const exported = await downloadOf(page, '#options-export');
+  assert.equal(exported.name, 'cfg_options.txt');
+  assert.ok(exported.bytes.equals(readFileSync(saved)), 'exported byte for byte');
+  assert.deepEqual(errors, []);
+});
+
+test('typed options follow the Options dialog: leading numbers, lower-case prefixes, an empty list', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.fill('#opt-sets', ' 25x');
+  await page.fill('#opt-aliases', 'abc');
+  await page.fill('#opt-prefixes', ' CG_  r_ ');
+  await page.fill('#opt-intro', 'Mine');
+  assert.equal(await page.inputValue('#opt-prefixes'), ' cg_  r_ ');
+  const exported = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
+  assert.match(exported, /intro_msg = "Mine" \r\n/);
+  assert.match(exported, /blanks_sets = 25 \r\nblanks_binds = 20 \r\nblanks_aliases = 0 \r\n/);
+  assert.match(exported, /\[prefixes\] \r\n \r\ncg_ \r\nr_ \r\n \r\n \r\n\/\/ End Of File \r\n \r\n$/);
+
+  // An empty prefix field stands for the built-in prefixes.
+  await page.fill('#opt-prefixes', '');
+  const builtIn = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
+  assert.match(builtIn, /\[prefixes\] \r\n \r\ncg_ \r\ncl_ \r\nm_ \r\n/);
+  assert.deepEqual(errors, []);
+});
+
+test('pasted text: each note shows its input line', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.click('.paste summary');
+  await page.fill('#paste-text', 'bind x\nseta a 1\nseta a 2\nbind y "+jump"\n');
+  await page.click('#paste-tidy');
+  await page.waitForSelector('#result:not([hidden])');
+  assert.deepEqual(await page.locator('#notes button').allTextContents(), [
+    '1: dropped: bind x',
+    '2: replaced: seta a 1 (line 3 wins)',
+  ]);
+  assert.equal(await page.textContent('#notes-summary'),
+    '2 lines not kept as written. Choose one to see it in the input.');
+
+  await page.click('#notes li:nth-child(2) button');
+  assert.equal(await page.isVisible('#input-line'), true);
+  assert.equal(await page.textContent('#input-line-title'), 'Input line 2 of config.cfg');
+  assert.equal(await page.textContent('#input-lines .current'), '2  seta a 1\n');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-line');
+
+  const { name, bytes } = await downloadOf(page, '#download');
+  assert.equal(name, 'a_config.cfg');
+  assert.ok(bytes.includes('\tbind\t"y"' + ' '.repeat(19) + '"+jump" \r\n'));
+  assert.deepEqual(errors, []);
+});
+
+test('two configs compared section by section', async () => {
+  const { page, errors } = await browser.openPage();
+  const [a, b] = [fixture('compare-a.cfg'), fixture('compare-b.cfg')];
+  await page.setInputFiles('#compare-a', a);
+  await page.setInputFiles('#compare-b', b);
+  await page.click('#compare-run');
+  await page.waitForSelector('#compare-result:not([hidden])');
+  assert.equal(await page.textContent('#compare-status'),
+    'compare-a.cfg and compare-b.cfg differ: "-" is in A only or changed in A, "+" in B.');
+  assert.deepEqual(await page.locator('.compare-table caption').allTextContents(), ['BINDS']);
+  assert.deepEqual(await page.locator('.compare-table tbody td').allTextContents(), [
+    '- bind "f2" "vote no"',
+    '+ bind "f2" "vote yes"',
+  ]);
+  if (reference.compares()) {
+    assert.equal(await page.textContent('#compare-text'), reference.compare(a, b, null).text);
+  }
+
+  await page.setInputFiles('#compare-b', a);
+  await page.click('#compare-run');
+  await page.waitForSelector('#compare-status:has-text("hold the same settings")');
+  assert.equal(await page.isHidden('#compare-result'), true);
+  assert.deepEqual(errors, []);
+});
+
+test('every control is labelled, and a config is picked, tidied and saved from the keyboard', async () => {
+  const { page, errors } = await browser.openPage();
+  const unlabelled = await page.evaluate(() =>
+    [...document.querySelectorAll('input, textarea, button, select')].filter((control) => {
+      const byLabel = control.labels && [...control.labels].some((label) => label.textContent.trim());
+      const own = control.getAttribute('aria-label') || control.getAttribute('aria-labelledby');
+      const text = control.tagName === 'BUTTON' && control.textContent.trim();
+      return !(byLabel || own || text);
+    }).map((control) => control.outerHTML));
+  assert.deepEqual(unlabelled, []);
+
+  // Tab from the top of the page to the config's file field.
+  const visited = [];
+  for (let step = 0; step < 10 && visited[visited.length - 1] !== 'config-file'; step++) {
+    await page.keyboard.press('Tab');
+    visited.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+  }
+  assert.equal(visited[visited.length - 1], 'config-file', 'reached by Tab: ' + visited.join(', '));
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Space')]);
+  await chooser.setFiles(example);
+  await page.waitForSelector('#result:not([hidden])');
+
+  await page.focus('#download');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+  assert.equal(download.suggestedFilename(), 'a_q3config.cfg');
+  assert.deepEqual(errors, []);
+});
+
+test('the result fits a phone-sized screen and sits beside the log on a desktop', async () => {
+  const boxes = async (viewport) => {
+    const { page, context, errors } = await browser.openPage({ viewport });
+    await pickConfig(page, example);
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { width: document.documentElement.scrollWidth, output: box('output'), log: box('log') };
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+    return layout;
+  };
+
+  const phone = await boxes(PHONE);
+  assert.ok(phone.width <= PHONE.width, 'no sideways scrolling on a phone: ' + phone.width);
+  assert.ok(phone.log.top >= phone.output.bottom, 'log below the config on a phone');
+
+  const desktop = await boxes(DESKTOP);
+  assert.ok(desktop.log.left >= desktop.output.right, 'log beside the config on a desktop');
+  assert.equal(desktop.log.top, desktop.output.top);
+});
+
+test('the page asked nothing of any other origin', () => {
+  assert.deepEqual(browser.offOrigin, []);
+});

@@ -233,7 +233,7 @@ ConversionResult convert_text(std::string_view input, const Settings& settings, 
   log.append("Writing to config...");
   result.output = conversion.write();
   log.append("Done.\r\n");
-  result.notes = conversion.notes();
+  result.notes = conversion.take_notes();
   result.used_default_prefixes = conversion.used_default_prefixes();
   return result;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/format_temp.h"
@@ -37,6 +38,7 @@ class Conversion {
   // The lines that did not come through as written, in line order;
   // complete once read has returned.
   const std::vector<Note>& notes() const { return notes_; }
+  std::vector<Note> take_notes() { return std::move(notes_); }
   // True when the settings' prefix list was empty and the built-in one
   // stood in for it.
   bool used_default_prefixes() const { return variables_.used_default_prefixes(); }

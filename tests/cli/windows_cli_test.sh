@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# ordwell-cli.exe under Wine: a conversion beside the input, a stream from
+# standard input to standard output, and --compare. Expected bytes are
+# written out here by hand from the output rules.
+# Usage: windows_cli_test.sh PATH/TO/ordwell-cli.exe
+# A WINEPREFIX from the caller is used as it is (and left running);
+# otherwise a private one is made and removed.
+set -euo pipefail
+exe="$(cd "$(dirname "${1:?usage: windows_cli_test.sh ordwell-cli.exe}")" && pwd)/$(basename "$1")"
+[ -f "$exe" ] || { echo "windows_cli_test: no $exe" >&2; exit 1; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/ordwell-wincli-XXXXXX")"
+own_prefix=0
+if [ -z "${WINEPREFIX:-}" ]; then
+  export WINEPREFIX="$work/prefix"
+  own_prefix=1
+fi
+export WINEDEBUG=-all
+cleanup() {
+  if [ $own_prefix -eq 1 ]; then wineserver -k 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ $own_prefix -eq 1 ]; then
+  wine wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+fi
+
+# The program and its cfg_options.txt-less folder; runs happen in files/.
+mkdir "$work/bin" "$work/files"
+cp "$exe" "$work/bin/ordwell-cli.exe"
+cd "$work/files"
+
+passed=0
+failed=0
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what" >&2
+  fi
+}
+
+cli() { wine "$work/bin/ordwell-cli.exe" "$@"; }
+# Wine's console ends lines with CR LF; the checks read them without CR.
+strip_cr() { tr -d '\r' <"$1"; }
+contains() { strip_cr "$1" | grep -qF -- "$2"; }
+same_bytes() { cmp -s "$1" "$2"; }
+
+# The input and, by hand, its conversion with the default settings: every
+# line ends in a blank and CR LF; values start in column 20 (binds) and 30
+# (variables).
+printf 'seta cg_fov "90"\r\nbind x "+attack"\r\n' >in.cfg
+cp in.cfg in.orig
+stars='// *************************************'
+{
+  printf ' \r\n%s \r\n// ** CFG START \r\n%s \r\n \r\n' "$stars" "$stars"
+  printf '\t// Config created using Ordwell (https://ordwell.example.org/) \r\n \r\n'
+  printf '\t// Reset Binds \r\n\tunbindall \r\n \r\n'
+  printf ' \r\n%s \r\n// ** BINDS \r\n%s \r\n \r\n' "$stars" "$stars"
+  printf '\t// Letters \r\n\tbind\t"x"%19s"+attack" \r\n \r\n \r\n' ''
+  printf ' \r\n%s \r\n// ** CONSOLE VARIABLES \r\n%s \r\n \r\n' "$stars" "$stars"
+  printf '\t// Set cg_ \r\n\tset\t"cg_fov"%24s"90" \r\n \r\n \r\n' ''
+  printf ' \r\n \r\n// End Of File \r\n \r\n'
+} >expected.cfg
+
+# A conversion: the output goes beside the input as a_in.cfg.
+status=0
+cli in.cfg 2>err.txt || status=$?
+check "conversion exits 0" [ $status -eq 0 ]
+check "conversion writes a_in.cfg as expected" same_bytes a_in.cfg expected.cfg
+check "conversion leaves the input alone" same_bytes in.cfg in.orig
+check "conversion reports success" contains err.txt "Closing files...Done. Success!"
+
+# Several FILEs, one missing: the other still converts, the status says 1.
+cp in.cfg second.cfg
+status=0
+cli missing.cfg second.cfg 2>err.txt || status=$?
+check "a failing FILE gives status 1" [ $status -eq 1 ]
+check "the next FILE still converts" same_bytes a_second.cfg expected.cfg
+check "the failing FILE is named" contains err.txt "==> missing.cfg <=="
+
+# A stream: standard input to standard output, byte for byte.
+status=0
+cli - <in.cfg >stream.cfg 2>err.txt || status=$?
+check "stream exits 0" [ $status -eq 0 ]
+check "stream output has the file conversion's bytes" same_bytes stream.cfg expected.cfg
+
+# --compare: the same settings in another order and form, then one changed
+# bind.
+printf 'BIND X +attack\nset cg_fov 90 // mine\n' >same.cfg
+printf 'bind x "+jump"\nseta cg_fov "90"\n' >changed.cfg
+status=0
+cli --compare in.cfg same.cfg >diff.txt 2>err.txt || status=$?
+check "compare of the same settings exits 0" [ $status -eq 0 ]
+check "compare of the same settings prints nothing" [ ! -s diff.txt ]
+{
+  printf '// ** BINDS\n'
+  printf -- '-\tbind\t"x"%19s"+attack"\n' ''
+  printf '+\tbind\t"x"%19s"+jump"\n' ''
+} >expected-diff.txt
+status=0
+cli --compare in.cfg changed.cfg >diff.txt 2>err.txt || status=$?
+check "compare of a changed bind exits 1" [ $status -eq 1 ]
+check "compare prints one heading, one - and one + line" same_bytes diff.txt expected-diff.txt
+status=0
+cli --compare - changed.cfg <in.cfg >diff.txt 2>err.txt || status=$?
+check "compare reads A from standard input" same_bytes diff.txt expected-diff.txt
+status=0
+cli --compare in.cfg missing.cfg >diff.txt 2>err.txt || status=$?
+check "compare with a missing file exits 2" [ $status -eq 2 ]
+check "compare names the missing file" contains err.txt "  missing.cfg: "
+
+echo "ordwell-cli.exe: $passed passed, $failed failed"
+[ $failed -eq 0 ]

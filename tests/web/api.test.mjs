@@ -93,26 +93,25 @@ test('the API refuses what is not bytes', async () => {
   assert.equal(message, 'input must be a Uint8Array');
 });
 
-test('compare reports the same settings written another way, and one changed bind', async (t) => {
+test('compare reports the same settings written another way, and one changed bind', async () => {
   const [a, b] = [fixture('compare-a.cfg'), fixture('compare-b.cfg')];
-  const compared = await page.evaluate(([first, second]) => {
+  const options = fixture('cfg_options-saved.txt');
+  const compared = await page.evaluate(([first, second, optionsText]) => {
     const bytes = (text) => new TextEncoder().encode(text);
     return {
       same: window.ordwell.compare(bytes(first), bytes(first.replace(/\r\n/g, '\n'))),
       differ: window.ordwell.compare(bytes(first), bytes(second)),
+      withOptions: window.ordwell.compare(bytes(first), bytes(second), bytes(optionsText)),
     };
-  }, [readFileSync(a, 'latin1'), readFileSync(b, 'latin1')]);
+  }, [readFileSync(a, 'latin1'), readFileSync(b, 'latin1'), readFileSync(options, 'latin1')]);
   assert.deepEqual(compared.same, { text: '', same: true });
-  if (!reference.compares()) {
-    t.skip('this ordwell-cli has no --compare yet');
-    return;
-  }
   assert.equal(compared.differ.same, false);
   const lines = compared.differ.text.split('\n').filter((line) => line !== '');
   assert.deepEqual(lines.filter((line) => /^[-+]/.test(line)).map((line) => line[0]), ['-', '+']);
   assert.match(lines.find((line) => line[0] === '-'), /"f2"\s+"vote no"/);
   assert.match(lines.find((line) => line[0] === '+'), /"f2"\s+"vote yes"/);
   assert.deepEqual(compared.differ, reference.compare(a, b, null));
+  assert.deepEqual(compared.withOptions, reference.compare(a, b, options));
 });
 
 test('the page asked nothing of any other origin', () => {

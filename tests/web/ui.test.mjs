@@ -154,9 +154,7 @@ test('two configs compared section by section', async () => {
     '- bind "f2" "vote no"',
     '+ bind "f2" "vote yes"',
   ]);
-  if (reference.compares()) {
-    assert.equal(await page.textContent('#compare-text'), reference.compare(a, b, null).text);
-  }
+  assert.equal(await page.textContent('#compare-text'), reference.compare(a, b, null).text);
 
   await page.setInputFiles('#compare-b', a);
   await page.click('#compare-run');

@@ -25,11 +25,6 @@ export function makeReference() {
     return readFileSync(join(work, 'a_' + basename(inputFile)));
   }
 
-  // True when this ordwell-cli compares configs (--compare A B).
-  function compares() {
-    return spawnSync(cli, ['--help'], { encoding: 'utf8' }).stdout.includes('--compare');
-  }
-
   // What --compare prints, and whether it found the same settings (exit
   // status 0) or a difference (1).
   function compare(a, b, optionsFile) {
@@ -41,5 +36,5 @@ export function makeReference() {
     return { text: run.stdout.toString('utf8'), same: run.status === 0 };
   }
 
-  return { convert, compares, compare, cleanUp: () => rmSync(dir, { recursive: true, force: true }) };
+  return { convert, compare, cleanUp: () => rmSync(dir, { recursive: true, force: true }) };
 }

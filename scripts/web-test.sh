@@ -22,6 +22,6 @@ export CHROMIUM="${CHROMIUM:-/usr/bin/chromium}"
 # One file at a time: the timings must not share the two cores with
 # another browser (older Node.js has no such switch and runs them in turn).
 concurrency=()
-node --help | grep -q -- --test-concurrency && concurrency=(--test-concurrency=1)
+node --help | grep -- --test-concurrency >/dev/null && concurrency=(--test-concurrency=1)
 cd "$root/tests/web"
 node --test "${concurrency[@]}" ./*.test.mjs

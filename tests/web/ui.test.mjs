@@ -38,7 +38,9 @@ async function pickConfig(page, file) {
 }
 
 test('a picked config with a changed column downloads as the new bytes, and the column is kept', async () => {
-  const { page, errors } = await browser.openPage();
+  const { page, context, errors } = await browser.openPage();
+  // Once loaded, the page needs no network.
+  await context.setOffline(true);
   await pickConfig(page, example);
   assert.equal(await page.textContent('#download'), 'Download a_q3config.cfg');
 
@@ -54,6 +56,7 @@ test('a picked config with a changed column downloads as the new bytes, and the 
     'joy_con_\r\ncm_\r\nui_\r\nvm_\r\ngl_\r\n');
   assert.ok(bytes.equals(reference.convert(example, options)), 'the bytes of ordwell-cli');
 
+  await context.setOffline(false);
   await page.reload();
   await page.evaluate(() => window.ordwell.ready);
   assert.equal(await page.inputValue('#opt-binds'), '24');
@@ -211,6 +214,14 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
   const desktop = await boxes(DESKTOP);
   assert.ok(desktop.log.left >= desktop.output.right, 'log beside the config on a desktop');
   assert.equal(desktop.log.top, desktop.output.top);
+});
+
+test('the page may send nothing, not even to its own origin', async () => {
+  const { page } = await browser.openPage();
+  const outcome = await page.evaluate(() =>
+    fetch('/upload', { method: 'POST', body: 'bind x y' }).then(() => 'sent', (error) => error.name));
+  assert.equal(outcome, 'TypeError');
+  assert.ok(!browser.server.requests.includes('/upload'));
 });
 
 test('the page asked nothing of any other origin', () => {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "common/settings.h"
+#include "options/options_file.h"
 #include "shell/log_pane_win32.h"
 
 namespace ordwell {
@@ -15,6 +16,9 @@ struct AppState {
   // What the Options dialog edits and cfg_options.txt keeps; each Generate
   // hands it read-only to a fresh conversion.
   Settings settings;
+  // What was found at start at settings.options_path; a file that could not
+  // be read or was not understood is not saved over at the end.
+  OptionsFileStatus options_status = OptionsFileStatus::kMissing;
   // The main window's log pane as the program's progress log.
   LogPane log;
 };

@@ -62,7 +62,7 @@ void start_up(AppState& app, HWND window) {
   read_command_line(window);
   // Beside the program itself, wherever it was started from.
   app.settings.options_path = options_path_for(module_path_utf8(app.instance));
-  load_options(app.settings, app.log);
+  app.options_status = load_options(app.settings, app.log);
   // Files dropped on the open window go into Read From.
   DragAcceptFiles(window, TRUE);
 }
@@ -101,8 +101,9 @@ void browse_into(HWND window, int field, bool for_save) {
 }
 
 void shut_down(AppState& app, HWND window) {
+  // The box says why when the file is left alone.
   SaveErrorBox save_error_box(window);
-  save_options(app.settings, save_error_box);
+  save_options(app.settings, app.options_status, save_error_box);
   app.log.attach(nullptr);
   app.main_window = nullptr;
 }

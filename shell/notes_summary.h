@@ -9,8 +9,8 @@
 
 namespace ordwell {
 
-// "  N lines not kept as written (first: line L)\r\n" ("1 line" for one),
-// or "" for a run without notes. notes are in line order, as a run gives
+// "  N lines not kept as written (first: line L)\r\n", or "" for a run
+// without notes. notes are in line order, as a run gives
 // them.
 std::string notes_summary_line(const std::vector<Note>& notes);
 

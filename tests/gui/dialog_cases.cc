@@ -1,10 +1,14 @@
 // The Options and About dialogs of ordwell.exe, driven through window
 // messages, and what their changes do to the options file and to Generate.
+#include <cstdlib>
 #include <string>
 
 #include "resources/dialog_ids.h"
 #include "tests/gui/gui_test.h"
 
+using gui::contains;
+using gui::focused_control;
+using gui::press_key_on;
 using gui::Program;
 namespace ids = gui::main_ids;
 
@@ -86,22 +90,6 @@ HWND open_about(const Program& program) {
   return open_dialog(program, ids::kAbout, "About");
 }
 
-// The control that has the keyboard focus in the dialog's thread.
-HWND focused_control(HWND dialog) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
-  return info.hwndFocus;
-}
-
-// A key press as the keyboard delivers it: to the focused control, through
-// the dialog's message loop (so the dialog manager sees it).
-void press_key_on(HWND target, WPARAM key) {
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  PostMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-}
-
 void press_key(HWND dialog, WPARAM key) {
   HWND target = focused_control(dialog);
   press_key_on(target != nullptr ? target : dialog, key);
@@ -142,11 +130,6 @@ std::string close_and_read_options(Program& program) {
   return bytes;
 }
 
-bool contains(const std::string& text, const std::string& part) {
-  if (text.find(part) != std::string::npos) return true;
-  gui::note("missing: \"" + gui::escape(part) + "\"");
-  return false;
-}
 
 // The options file as the program writes it, from line 1 to the
 // "[prefixes]" header's empty line after it, for the given values.
@@ -180,13 +163,13 @@ const char kOptionsTail[] = " \r\n \r\n// End Of File \r\n \r\n";
 
 
 const LONG kNumberField = ES_AUTOHSCROLL | WS_TABSTOP;
+// In reading order, which is the Tab order: the intro line, the left group,
+// the right group, the prefixes, the buttons.
 const gui::TemplateControl kOptionsTemplate[] = {
-    {DLGID_OPT_OK, "Button", "&OK", 7, 145, 50, 14,
-     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 145, 50, 14,
-     BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 145, 50, 14,
-     BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {-1, "Static", "Intro Message:", 7, 7, 62, 10, SS_LEFT | WS_GROUP,
+     WS_TABSTOP},
+    {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
+     ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
     {-1, "Button", "Blank Spaces", 7, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
     {-1, "Static", "Sets:", 13, 50, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
     {DLGID_OPT_SETS, "Edit", nullptr, 45, 48, 37, 12, kNumberField,
@@ -197,10 +180,6 @@ const gui::TemplateControl kOptionsTemplate[] = {
     {-1, "Static", "Aliases:", 13, 77, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
     {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 77, 37, 12, kNumberField,
      ES_NUMBER | ES_MULTILINE},
-    {-1, "Static", "Intro Message:", 7, 7, 62, 10, SS_LEFT | WS_GROUP,
-     WS_TABSTOP},
-    {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
-     ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
     {-1, "Button", "Miscellaneous", 95, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
     {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 48, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
@@ -213,14 +192,20 @@ const gui::TemplateControl kOptionsTemplate[] = {
     {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 112, 172, 26,
      ES_MULTILINE | ES_LOWERCASE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
      ES_WANTRETURN | ES_AUTOHSCROLL},
+    {DLGID_OPT_OK, "Button", "&OK", 7, 145, 50, 14,
+     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 145, 50, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 145, 50, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
 
 const gui::TemplateControl kAboutTemplate[] = {
-    {DLGID_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
-     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {DLGID_ABOUT_TEXT, "Edit", nullptr, 7, 7, 217, 93,
      ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
      ES_AUTOHSCROLL | WS_HSCROLL},
+    {DLGID_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
+     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
 };
 
 }  // namespace
@@ -241,8 +226,9 @@ GUI_TEST(options_shows_defaults) {
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL),
                BST_UNCHECKED);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
-  // OK has the focus: it is the first tab stop.
-  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
+  // The first tab stop, the intro field, has the focus; Enter there still
+  // presses OK, the default button.
+  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
@@ -306,7 +292,7 @@ GUI_TEST(options_shows_file_values) {
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), "My own intro");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "12");  // no sign read
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-12");  // the sign is read
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "7");
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "44");
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_CHECKED);
@@ -335,13 +321,21 @@ GUI_TEST(options_typed_numbers_use_leading_digits) {
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-5");
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25");
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "0");
-  // Leading white space is skipped.
+  // Leading white space is skipped; columns beyond 1024 (even beyond the
+  // 32-bit range) are read as 1024, and the field shows that next time.
   gui::set_item_text(options, DLGID_OPT_ALIASES, " 17");
+  gui::set_item_text(options, DLGID_OPT_SETS, "1025");
+  gui::set_item_text(options, DLGID_OPT_BINDS, "99999999999");
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "1024");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "1024");
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 
   const std::string saved = close_and_read_options(program);
-  GUI_CHECK(contains(saved, "blanks_sets = -5 \r\n"
-                            "blanks_binds = 25 \r\n"
+  GUI_CHECK(contains(saved, "blanks_sets = 1024 \r\n"
+                            "blanks_binds = 1024 \r\n"
                             "blanks_aliases = 17 \r\n"));
 }
 
@@ -591,15 +585,13 @@ GUI_TEST(about_shows_help_text) {
   GUI_CHECK(!IsWindowEnabled(program.main()));
   GUI_CHECK_EQ(gui::item_text(about, DLGID_ABOUT_TEXT), kAboutText);
   GUI_CHECK_EQ(static_cast<long long>(kAboutText.size()), 2061);
-  // No DS_CENTER: the dialog's corner is the main window's client corner.
-  // (The template's 0,0 places the dialog's client area; its frame lies
-  // around that.)
-  POINT main_corner{0, 0};
-  ClientToScreen(program.main(), &main_corner);
-  POINT about_corner{0, 0};
-  ClientToScreen(about, &about_corner);
-  GUI_CHECK_EQ(about_corner.x, main_corner.x);
-  GUI_CHECK_EQ(about_corner.y, main_corner.y);
+  // Centred over the main window: the two frames share their middle (to
+  // the pixel that halving an odd difference loses).
+  RECT main_rect, about_rect;
+  GetWindowRect(program.main(), &main_rect);
+  GetWindowRect(about, &about_rect);
+  GUI_CHECK(std::abs((main_rect.left + main_rect.right) - (about_rect.left + about_rect.right)) <= 1);
+  GUI_CHECK(std::abs((main_rect.top + main_rect.bottom) - (about_rect.top + about_rect.bottom)) <= 1);
   GUI_CHECK(focused_control(about) == GetDlgItem(about, DLGID_ABOUT_CLOSE));
   GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
   GUI_CHECK(IsWindowEnabled(program.main()));
@@ -655,4 +647,58 @@ GUI_TEST(main_window_keeps_its_icon_after_dialogs) {
   // Whatever the icons, the main window still works: Generate runs.
   program.click(ids::kGenerate);
   GUI_CHECK(contains(program.text(ids::kLog), "Generating new config..."));
+}
+
+GUI_TEST(options_tab_order_follows_reading_order) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
+  // Down the left group, then the right one, the prefixes, the buttons from
+  // left to right, and round to the intro again.
+  const std::vector<int> expected = {
+      DLGID_OPT_SETS,    DLGID_OPT_BINDS,        DLGID_OPT_ALIASES, DLGID_OPT_SETA,
+      DLGID_OPT_NO_SORT, DLGID_OPT_NO_UNBINDALL, DLGID_OPT_PREFIXES, DLGID_OPT_OK,
+      DLGID_OPT_CANCEL,  DLGID_OPT_APPLY,        DLGID_OPT_INTRO};
+  GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+
+  HWND about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  // The pane reads first; the focus starts on Close so the text is not
+  // shown selected.
+  const std::vector<int> about_expected = {DLGID_ABOUT_TEXT, DLGID_ABOUT_CLOSE};
+  GUI_CHECK(gui::tab_walk(about, about_expected.size()) == about_expected);
+  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+}
+
+GUI_TEST(options_keep_any_letters_in_a_program_folder_of_any_name) {
+  // The program in C:\...\Программы\: its options file beside it is read
+  // and written, and the intro message keeps its letters as UTF-8.
+  Program program("\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B");
+  const std::string read_intro = "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3 \xF0\x9F\x8E\xAE";
+  GUI_REQUIRE(gui::write_file(program.path("cfg_options.txt"),
+                              "[options]\r\nintro_msg = \"" + read_intro + "\"\r\n"));
+  GUI_REQUIRE(program.start());
+  GUI_CHECK(contains(program.text(ids::kLog), "successfully loaded."));
+  HWND options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), read_intro);
+  // Ещё: 設定 (Cyrillic and CJK)
+  const std::string typed_intro = "\xD0\x95\xD1\x89\xD1\x91: \xE8\xA8\xAD\xE5\xAE\x9A";
+  gui::set_item_text(options, DLGID_OPT_INTRO, typed_intro);
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+
+  // A conversion writes it under the start banner, byte for byte.
+  GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "bind x +attack\r\n"));
+  program.set_text(ids::kReadFrom, "in.cfg");
+  program.set_text(ids::kWriteTo, "out.cfg");
+  program.click(ids::kGenerate);
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
+  GUI_CHECK(contains(written, typed_intro + " \r\n"));
+
+  GUI_CHECK(contains(close_and_read_options(program),
+                     "intro_msg = \"" + typed_intro + "\" \r\n"));
 }

@@ -54,7 +54,7 @@ start)
     cp "$input" "$state/fixtures/$name"
     chmod u+w "$state/fixtures/$name"
     if [ -n "$cli" ] && [ -x "$cli" ]; then
-      "$cli" --quiet --options "$state/no-options.txt" "$input" "$state/fixtures/expected_$name" \
+      "$cli" --quiet --options "$state/no-options.txt" -o "$state/fixtures/expected_$name" "$input" \
         || echo "ordwell-cli failed on $input"
     fi
   done

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/utf16_win32.h"
 #include "tests/gui/gui_registry.h"
 
 namespace gui {
@@ -82,6 +83,12 @@ bool check_eq(long long actual, long long expected, const char* what, const char
 void note(const std::string& message) {
   std::printf("  note: %s\n", message.c_str());
   std::fflush(stdout);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  if (text.find(part) != std::string::npos) return true;
+  note("missing: \"" + escape(part) + "\"");
+  return false;
 }
 
 const std::string& program_under_test() { return g_program; }
@@ -173,10 +180,11 @@ bool wait_idle(HWND window, DWORD timeout_ms) {
 }
 
 std::string window_text(HWND window) {
-  LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 2, '\0');
-  LRESULT got = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-  return std::string(buffer.data(), static_cast<std::size_t>(got));
+  // Wide across processes: every character arrives, whatever the code page.
+  LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 2, L'\0');
+  LRESULT got = SendMessageW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  return ordwell::to_utf8(std::wstring_view(buffer.data(), static_cast<std::size_t>(got)));
 }
 
 std::string item_text(HWND dialog, int id) {
@@ -185,7 +193,8 @@ std::string item_text(HWND dialog, int id) {
 }
 
 void set_item_text(HWND dialog, int id, const std::string& text) {
-  SendDlgItemMessageA(dialog, id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  const std::wstring wide = ordwell::to_utf16(text);
+  SendDlgItemMessageW(dialog, id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 int item_check(HWND dialog, int id) {
@@ -201,6 +210,38 @@ void click_item(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK,
 void post_click_item(HWND dialog, int id) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+HWND focused_control(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+void press_key_on(HWND target, WPARAM key) {
+  PostMessageA(target, WM_KEYDOWN, key, 1);
+  PostMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+std::vector<int> tab_walk(HWND dialog, std::size_t presses) {
+  // How long one nudge of the dialog's thread may take: an idle modal loop
+  // under Wine wakes for a sent message, not always for a posted one.
+  constexpr DWORD kNudgeMs = 200;
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < presses; ++i) {
+    HWND before = focused_control(dialog);
+    press_key_on(before != nullptr ? before : dialog, VK_TAB);
+    HWND now = nullptr;
+    const bool moved = wait_until([&] {
+      wait_idle(dialog, kNudgeMs);
+      now = focused_control(dialog);
+      return now != nullptr && now != before;
+    });
+    ids.push_back(moved ? GetDlgCtrlID(now) : 0);
+  }
+  return ids;
 }
 
 void post_command(HWND dialog, WPARAM command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
@@ -256,8 +297,10 @@ std::string describe_children(HWND window) {
 
 // ---- files -----------------------------------------------------------------
 
+std::wstring wide(const std::string& text) { return ordwell::to_utf16(text); }
+
 bool read_file(const std::string& path, std::string* bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = _wfopen(wide(path).c_str(), L"rb");
   if (file == nullptr) return false;
   bytes->clear();
   char chunk[4096];
@@ -268,23 +311,27 @@ bool read_file(const std::string& path, std::string* bytes) {
 }
 
 bool write_file(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = _wfopen(wide(path).c_str(), L"wb");
   if (file == nullptr) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   return std::fclose(file) == 0 && ok;
 }
 
 bool file_exists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool make_directory(const std::string& path) {
+  return CreateDirectoryW(wide(path).c_str(), nullptr) != 0;
 }
 
 bool set_read_only(const std::string& path, bool read_only) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = GetFileAttributesW(wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   attributes = read_only ? (attributes | FILE_ATTRIBUTE_READONLY)
                          : (attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
-  return SetFileAttributesA(path.c_str(), attributes) != 0;
+  return SetFileAttributesW(wide(path).c_str(), attributes) != 0;
 }
 
 std::string escape(const std::string& bytes) {
@@ -316,45 +363,50 @@ namespace {
 int g_program_count = 0;
 
 void remove_directory(const std::string& dir) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &entry);
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW(wide(dir + "\\*").c_str(), &entry);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      std::string name = entry.cFileName;
+      std::string name = ordwell::to_utf8(entry.cFileName);
       if (name == "." || name == "..") continue;
       std::string path = dir + "\\" + name;
       if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         remove_directory(path);
       } else {
         set_read_only(path, false);
-        DeleteFileA(path.c_str());
+        DeleteFileW(wide(path).c_str());
       }
-    } while (FindNextFileA(search, &entry));
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
   }
-  RemoveDirectoryA(dir.c_str());
+  RemoveDirectoryW(wide(dir).c_str());
 }
 }  // namespace
 
-Program::Program() {
-  char temp[MAX_PATH];
-  DWORD length = GetTempPathA(MAX_PATH, temp);
-  std::string base(temp, length);
+Program::Program(const std::string& folder) {
+  wchar_t temp[MAX_PATH];
+  DWORD length = GetTempPathW(MAX_PATH, temp);
+  std::string base = ordwell::to_utf8(std::wstring_view(temp, length));
   if (!base.empty() && base.back() == '\\') base.pop_back();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    dir_ = base + "\\ordwell-gui-" + std::to_string(GetCurrentProcessId()) + "-" +
+    top_ = base + "\\ordwell-gui-" + std::to_string(GetCurrentProcessId()) + "-" +
            std::to_string(++g_program_count);
-    if (CreateDirectoryA(dir_.c_str(), nullptr)) break;
+    if (make_directory(top_)) break;
+  }
+  dir_ = top_;
+  if (!folder.empty()) {
+    dir_ += "\\" + folder;
+    if (!make_directory(dir_)) note("could not make " + dir_);
   }
   exe_ = dir_ + "\\ordwell.exe";
-  if (!CopyFileA(program_under_test().c_str(), exe_.c_str(), FALSE)) {
+  if (!CopyFileW(wide(program_under_test()).c_str(), wide(exe_).c_str(), FALSE)) {
     note("could not copy " + program_under_test() + " to " + exe_);
   }
 }
 
 Program::~Program() {
   kill();
-  remove_directory(dir_);
+  remove_directory(top_);
 }
 
 std::string Program::path(const char* name) const { return dir_ + "\\" + name; }
@@ -365,18 +417,17 @@ bool Program::start(const std::string& arguments) {
 
 bool Program::start_raw(const std::string& command_line) {
   kill();
-  STARTUPINFOA startup;
+  STARTUPINFOW startup;
   ZeroMemory(&startup, sizeof startup);
   startup.cb = sizeof startup;
-  std::vector<char> desktop_name(desktop.begin(), desktop.end());
-  desktop_name.push_back('\0');
-  if (!desktop.empty()) startup.lpDesktop = desktop_name.data();
+  std::wstring desktop_name = wide(desktop);
+  if (!desktop.empty()) startup.lpDesktop = &desktop_name[0];
   PROCESS_INFORMATION info;
   ZeroMemory(&info, sizeof info);
-  std::vector<char> line(command_line.begin(), command_line.end());
-  line.push_back('\0');
-  if (!CreateProcessA(exe_.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      dir_.c_str(), &startup, &info)) {
+  // Wide, so that the program gets the line exactly, whatever its letters.
+  std::wstring line = wide(command_line);
+  if (!CreateProcessW(wide(exe_).c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      wide(dir_).c_str(), &startup, &info)) {
     note("CreateProcess failed for " + exe_);
     return false;
   }

@@ -21,6 +21,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "common/version.h"
 
 namespace gui {
 
@@ -49,6 +52,8 @@ bool check_eq(long long actual, long long expected, const char* what, const char
               int line);
 // Note a message under the running case (shown with its result).
 void note(const std::string& message);
+// Whether part occurs in text; notes the missing part when not.
+bool contains(const std::string& text, const std::string& part);
 
 #define GUI_CHECK(cond) ::gui::check((cond), #cond, __FILE__, __LINE__)
 #define GUI_CHECK_EQ(actual, expected) \
@@ -95,6 +100,14 @@ void click_item(HWND dialog, int id);
 // Posts the click as a WM_COMMAND (code 0) from the control to the dialog;
 // returns at once. For buttons that open modal windows.
 void post_click_item(HWND dialog, int id);
+// The control that has the keyboard focus in the window's thread.
+HWND focused_control(HWND window);
+// A key press as the keyboard delivers it: to target, through its
+// dialog's message loop (so the dialog manager sees it).
+void press_key_on(HWND target, WPARAM key);
+// Presses Tab `presses` times on whatever has the focus and returns the id
+// of the control focused after each press (0 when the focus did not move).
+std::vector<int> tab_walk(HWND dialog, std::size_t presses);
 // Posts WM_COMMAND with this exact command word (e.g. IDCANCEL for Escape).
 void post_command(HWND dialog, WPARAM command);
 // Posts WM_SYSCOMMAND with this code (e.g. SC_CLOSE for the close box).
@@ -123,10 +136,14 @@ void check_template(HWND dialog, int width_units, int height_units,
 std::string describe_children(HWND window);
 
 // ---- files -------------------------------------------------------------------
+// Paths and texts are UTF-8 throughout; the helpers use the wide calls.
 
 bool read_file(const std::string& path, std::string* bytes);
 bool write_file(const std::string& path, const std::string& bytes);
 bool file_exists(const std::string& path);
+bool make_directory(const std::string& path);
+// A UTF-8 text in the UTF-16 form that wide calls take.
+std::wstring wide(const std::string& text);
 // Sets or clears the read-only attribute.
 bool set_read_only(const std::string& path, bool read_only);
 // Printable form of bytes for failure messages (\r, \n, \xNN).
@@ -134,13 +151,15 @@ std::string escape(const std::string& bytes);
 
 // ---- the program under test ----------------------------------------------------
 
-constexpr char kMainCaption[] = "Ordwell 2.1";
+constexpr char kMainCaption[] = "Ordwell " ORDWELL_VERSION;
 
 // One copy of ordwell.exe in a fresh directory of its own; the directory
 // exists from construction on, so files can be put there before start().
+// With a folder name (UTF-8) the program lies in a folder of that name
+// inside the fresh directory.
 class Program {
  public:
-  Program();
+  explicit Program(const std::string& folder = "");
   ~Program();  // kills the process if it still runs, removes the directory
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -180,6 +199,7 @@ class Program {
   }
 
  private:
+  std::string top_;  // the fresh directory, removed at the end
   std::string dir_;
   std::string exe_;
   HANDLE process_ = nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf16_win32.h"
 #include "tests/gui/gui_test.h"
 #include "tests/options/default_layout.h"
 
@@ -12,8 +13,8 @@ namespace ids = gui::main_ids;
 
 namespace {
 
-const char kBanner[] =
-    "\r\nOrdwell 2.1 by the Ordwell developers - https://ordwell.example.org/\r\n";
+const char kBanner[] = "\r\nOrdwell " ORDWELL_VERSION
+                       " by the Ordwell developers - https://ordwell.example.org/\r\n";
 const char kNoOptions[] = "Couldn't find file 'cfg_options.txt', using default options.\r\n";
 const char kOptionsLoaded[] = "Options file 'cfg_options.txt' successfully loaded.";
 const char kGenerating[] = "\r\n\r\nGenerating new config...\r\n";
@@ -39,6 +40,30 @@ bool copy_fixture(const Program& program, const char* name) {
   }
   return gui::write_file(program.path(name), bytes);
 }
+
+// The system's own wording of an error, as the log's detail lines give it.
+std::string system_reason(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = length > 0 ? ordwell::to_utf8(std::wstring_view(text, length)) : "";
+  if (text != nullptr) LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' ')) {
+    reason.pop_back();
+  }
+  return reason;
+}
+
+// What a successful conversion reports, from opening the files on.
+const char kSuccessfulRun[] =
+    "Openning files...Done.\r\n"
+    "Reading from config...Done.\r\n"
+    "Writing to config...Done.\r\n"
+    "Closing files...Done. Success!\r\n";
+// The bundled sample's notes: four replaced lines (82, 83, 100 and 195
+// give way to later ones).
+const char kSampleNotes[] = "  4 lines not kept as written (first: line 82)\r\n";
 
 // Closes the program with the Close button and waits until it has ended.
 void close_program(Program& program) {
@@ -73,7 +98,10 @@ GUI_TEST(command_line_forms) {
       {" \"in put.cfg\" out.cfg", "in put.cfg", "out.cfg"},
       {" first.cfg second.cfg third.cfg", "first.cfg", "second.cfg"},
       {"  word.cfg", "", "word.cfg"},
-      {" ab\xE9" "cd", "ab", "cd"},
+      // Explorer's unquoted path with letters beyond ASCII (café, UTF-8
+      // here, UTF-16 on the way): only blanks and tabs separate.
+      {" C:\\cfgs\\caf\xC3\xA9\\config.cfg", "C:\\cfgs\\caf\xC3\xA9\\config.cfg", ""},
+      {" a\tb", "a", "b"},
       {" \"unclosed quote", "unclosed quote", ""},
   };
   for (const Form& form : forms) {
@@ -88,8 +116,8 @@ GUI_TEST(command_line_forms) {
 GUI_TEST(command_line_without_quotes_reads_no_argument) {
   Program program;
   // The first byte is passed over unseen; with no double quote the rest of
-  // the line is the program path: no field is filled, and the options file
-  // lies beside the line's last backslash, here the program's directory.
+  // the line is the program path: no field is filled. The options file lies
+  // beside the program, whatever the command line says.
   GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg out.cfg"));
   GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
@@ -158,7 +186,9 @@ GUI_TEST(generate_with_missing_input) {
   program.click(ids::kGenerate);
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("No output config file name was selected, generating..."
-                                       "Done.\r\nOpenning files...Error: Can't open for read.\r\n"));
+                                       "Done.\r\nOpenning files...Error: Can't open for read.\r\n"
+                                       "  missing.cfg: " +
+                                       system_reason(ERROR_FILE_NOT_FOUND) + "\r\n"));
   GUI_CHECK(!gui::file_exists(program.path("a_missing.cfg")));
 }
 
@@ -170,12 +200,11 @@ GUI_TEST(generate_sample_matches_command_line_tool) {
   GUI_REQUIRE(program.start(" \"" + program.path("q3config.cfg") + "\""));
   std::string before = log_text(program);
   program.click(ids::kGenerate);
+  // The derived name is told, then the notes are summed up.
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("No output config file name was selected, generating..."
-                                       "Done.\r\nOpenning files...Done.\r\n"
-                                       "Reading from config...Done.\r\n"
-                                       "Writing to config...Done.\r\n"
-                                       "Closing files...Done. Success!\r\n"));
+                                       "Done.\r\n" + std::string(kSuccessfulRun) + "  Written to " +
+                                       program.path("a_q3config.cfg") + "\r\n" + kSampleNotes));
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("a_q3config.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
@@ -202,9 +231,14 @@ GUI_TEST(generate_to_named_output) {
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "tidy config.cfg");
 }
 
-GUI_TEST(generate_real_configs) {
+GUI_TEST(generate_real_configs_one_after_another) {
+  // One program converts the sample and every prepared real config in
+  // turn: each output is what the command-line tool, a fresh process per
+  // file, wrote for it. Nothing of one run reaches the next.
   std::string index;
   GUI_REQUIRE(gui::read_file(gui::fixture("index.txt"), &index));
+  Program program;
+  GUI_REQUIRE(program.start());
   int converted = 0;
   std::size_t from = 0;
   while (from < index.size()) {
@@ -212,26 +246,139 @@ GUI_TEST(generate_real_configs) {
     if (end == std::string::npos) end = index.size();
     std::string name = index.substr(from, end - from);
     from = end + 1;
-    // The prepared real configs: every input but the bundled sample.
-    if (name.empty() || name == "index.txt" || name == "q3config.cfg" ||
-        name.rfind("expected_", 0) == 0) {
-      continue;
-    }
-    // A fresh program per input: the collections keep what earlier runs
-    // collected.
-    Program program;
+    if (name.empty() || name == "index.txt" || name.rfind("expected_", 0) == 0) continue;
     GUI_REQUIRE(copy_fixture(program, name.c_str()));
     std::string expected;
     GUI_REQUIRE(gui::read_file(gui::fixture(("expected_" + name).c_str()), &expected));
-    GUI_REQUIRE(program.start(" \"" + name + "\" out.cfg"));
+    program.set_text(ids::kReadFrom, name);
+    program.set_text(ids::kWriteTo, "out-" + name);
     program.click(ids::kGenerate);
     std::string written;
-    GUI_CHECK(gui::read_file(program.path("out.cfg"), &written));
+    GUI_CHECK(gui::read_file(program.path(("out-" + name).c_str()), &written));
     gui::note(name);
     GUI_CHECK_EQ(written, expected);
     ++converted;
   }
-  if (converted == 0) gui::note("skipped: no real configs were prepared (corpus absent)");
+  if (converted < 2) gui::note("only the sample: no real configs were prepared (corpus absent)");
+}
+
+GUI_TEST(second_generate_gives_what_a_fresh_program_gives) {
+  // A small config after the sample: its output is byte for byte what a
+  // program that never ran before writes for it.
+  const std::string second =
+      "bind F1 \"say hello\"\r\nseta r_mode 4\r\nexec other.cfg\r\nalias go \"+forward\"\r\n";
+  Program fresh;
+  GUI_REQUIRE(gui::write_file(fresh.path("second.cfg"), second));
+  GUI_REQUIRE(fresh.start(" second.cfg out.cfg"));
+  fresh.click(ids::kGenerate);
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(fresh.path("out.cfg"), &expected));
+
+  Program program;
+  GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
+  GUI_REQUIRE(gui::write_file(program.path("second.cfg"), second));
+  GUI_REQUIRE(program.start(" q3config.cfg first.cfg"));
+  program.click(ids::kGenerate);
+  program.set_text(ids::kReadFrom, "second.cfg");
+  program.set_text(ids::kWriteTo, "out.cfg");
+  program.click(ids::kGenerate);
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
+  GUI_CHECK_EQ(written, expected);
+  // The same file again gives the same bytes again.
+  program.set_text(ids::kWriteTo, "again.cfg");
+  program.click(ids::kGenerate);
+  GUI_REQUIRE(gui::read_file(program.path("again.cfg"), &written));
+  GUI_CHECK_EQ(written, expected);
+}
+
+GUI_TEST(log_sums_up_the_notes) {
+  Program program;
+  // Line 1 stores nothing, line 2 holds two commands, line 3 gives way to
+  // line 4; line 5 comes through as written.
+  GUI_REQUIRE(gui::write_file(program.path("in.cfg"),
+                              "vid_restart\r\nseta a 1; seta b 2\r\nseta cg_fov 90\r\n"
+                              "seta cg_fov 100\r\nseta r_mode 4\r\n"));
+  GUI_REQUIRE(program.start(" in.cfg out.cfg"));
+  std::string before = log_text(program);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program),
+               before + generate_block(std::string(kSuccessfulRun) +
+                                       "  3 lines not kept as written (first: line 1)\r\n"));
+  // A run without notes has no such line.
+  GUI_REQUIRE(gui::write_file(program.path("clean.cfg"), "seta r_mode 4\r\n"));
+  program.set_text(ids::kReadFrom, "clean.cfg");
+  before = log_text(program);
+  program.click(ids::kGenerate);
+  GUI_CHECK_EQ(log_text(program), before + generate_block(kSuccessfulRun));
+}
+
+namespace {
+// Folder names that the single-byte calls lost: Cyrillic, accented Latin,
+// CJK, and an emoji (a surrogate pair in UTF-16).
+const char* const kFolderNames[] = {
+    "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3",  // Конфиг
+    "caf\xC3\xA9",                                    // café
+    "\xE8\xA8\xAD\xE5\xAE\x9A",                         // 設定
+    "\xF0\x9F\x8E\xAE cfgs",                            // 🎮 cfgs
+};
+}  // namespace
+
+GUI_TEST(paths_with_any_letters_typed_in) {
+  Program program;
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
+  GUI_REQUIRE(program.start());
+  for (const char* folder : kFolderNames) {
+    gui::note(folder);
+    GUI_REQUIRE(gui::make_directory(program.path(folder)));
+    std::string bytes;
+    GUI_REQUIRE(gui::read_file(gui::fixture("q3config.cfg"), &bytes));
+    GUI_REQUIRE(gui::write_file(program.path(folder) + "\\q3config.cfg", bytes));
+    // Typed relative to the program's folder, Write To left empty.
+    program.set_text(ids::kReadFrom, std::string(folder) + "\\q3config.cfg");
+    program.set_text(ids::kWriteTo, "");
+    const std::string before = log_text(program);
+    program.click(ids::kGenerate);
+    GUI_CHECK_EQ(log_text(program),
+                 before + generate_block("No output config file name was selected, generating..."
+                                         "Done.\r\n" + std::string(kSuccessfulRun) + "  Written to " +
+                                         folder + "\\a_q3config.cfg\r\n" + kSampleNotes));
+    std::string written;
+    GUI_CHECK(gui::read_file(program.path(folder) + "\\a_q3config.cfg", &written));
+    GUI_CHECK_EQ(written, expected);
+  }
+}
+
+GUI_TEST(unquoted_paths_with_any_letters_on_the_command_line) {
+  // Explorer passes a path without blanks unquoted.
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
+  for (const char* folder : {kFolderNames[0], kFolderNames[1]}) {
+    Program program;
+    const std::string dir = program.path(folder);
+    GUI_REQUIRE(gui::make_directory(dir));
+    GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
+    std::string bytes;
+    GUI_REQUIRE(gui::read_file(program.path("q3config.cfg"), &bytes));
+    GUI_REQUIRE(gui::write_file(dir + "\\config.cfg", bytes));
+    // Read From alone, then Read From and Write To.
+    GUI_REQUIRE(program.start(" " + dir + "\\config.cfg"));
+    gui::note(folder);
+    GUI_CHECK_EQ(program.text(ids::kReadFrom), dir + "\\config.cfg");
+    GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+    program.click(ids::kGenerate);
+    std::string written;
+    GUI_CHECK(gui::read_file(dir + "\\a_config.cfg", &written));
+    GUI_CHECK_EQ(written, expected);
+    GUI_CHECK(!gui::file_exists(program.path("config.cfg")));
+
+    GUI_REQUIRE(program.start(" " + dir + "\\config.cfg " + dir + "\\tidy.cfg"));
+    GUI_CHECK_EQ(program.text(ids::kWriteTo), dir + "\\tidy.cfg");
+    program.click(ids::kGenerate);
+    GUI_CHECK(gui::read_file(dir + "\\tidy.cfg", &written));
+    GUI_CHECK_EQ(written, expected);
+  }
 }
 
 namespace {
@@ -336,7 +483,11 @@ void answer_chooser(Program& program, int button, const char* caption, const cha
     HWND field = chooser_name_field(chooser);
     if (field == nullptr) gui::note(gui::describe_children(chooser));
     GUI_REQUIRE(field != nullptr);
-    SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    // An empty name keeps what the chooser was opened with.
+    if (name[0] != '\0') {
+      const std::wstring wide_name = gui::wide(name);
+      SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide_name.c_str()));
+    }
     gui::post_click_item(chooser, IDOK);
   }
   GUI_REQUIRE(gui::wait_window_gone(chooser));
@@ -344,12 +495,49 @@ void answer_chooser(Program& program, int button, const char* caption, const cha
 }
 }  // namespace
 
-GUI_TEST(open_chooser_cancel_empties_read_from) {
+GUI_TEST(open_chooser_cancel_keeps_read_from) {
   Program program;
   GUI_REQUIRE(program.start(" before.cfg"));
+  // Typed after start: Cancel keeps what the user typed.
+  program.set_text(ids::kReadFrom, "typed \xD0\x9A.cfg");
   answer_chooser(program, ids::kBrowseIn, "Open", nullptr);
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), "typed \xD0\x9A.cfg");
   GUI_CHECK(program.running());
+}
+
+GUI_TEST(choosers_open_in_the_fields_folder_with_its_name) {
+  // The fields name files in a Cyrillic folder below the program's own
+  // (the current) folder: each chooser shows the name, and OK on it gives
+  // the path in that folder, not in the current one.
+  Program program;
+  const std::string folder = program.path("\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3");
+  GUI_REQUIRE(gui::make_directory(folder));
+  GUI_REQUIRE(gui::write_file(folder + "\\q3config.cfg", "bind x +attack\r\n"));
+  GUI_REQUIRE(program.start(" \"" + folder + "\\q3config.cfg\" \"" + folder + "\\new.cfg\""));
+  const struct {
+    int button;
+    int field;
+    const char* caption;
+    const char* name;
+  } choosers[] = {{ids::kBrowseIn, ids::kReadFrom, "Open", "q3config.cfg"},
+                  {ids::kBrowseOut, ids::kWriteTo, "Save As", "new.cfg"}};
+  for (const auto& c : choosers) {
+    program.post_click(c.button);
+    HWND chooser = gui::wait_for_other_window(program.pid(), program.main());
+    GUI_REQUIRE(chooser != nullptr);
+    GUI_CHECK_EQ(gui::window_text(chooser), c.caption);
+    HWND field = chooser_name_field(chooser);
+    GUI_REQUIRE(field != nullptr);
+    GUI_CHECK_EQ(gui::window_text(field), c.name);
+    gui::post_click_item(chooser, IDOK);
+    GUI_REQUIRE(gui::wait_window_gone(chooser));
+    GUI_CHECK(gui::wait_idle(program.main()));
+    GUI_CHECK_EQ(program.text(c.field), folder + "\\" + c.name);
+  }
+  // A relative path counts from the current folder.
+  program.set_text(ids::kReadFrom, "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3\\q3config.cfg");
+  answer_chooser(program, ids::kBrowseIn, "Open", "");
+  GUI_CHECK_EQ(program.text(ids::kReadFrom), folder + "\\q3config.cfg");
 }
 
 GUI_TEST(open_chooser_fills_read_from) {
@@ -369,7 +557,7 @@ GUI_TEST(save_chooser_fills_write_to) {
   GUI_CHECK_EQ(program.text(ids::kWriteTo), program.path("tidy.cfg"));
   GUI_CHECK_EQ(program.text(ids::kReadFrom), "in.cfg");
   answer_chooser(program, ids::kBrowseOut, "Save As", nullptr);
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK_EQ(program.text(ids::kWriteTo), program.path("tidy.cfg"));
 }
 
 GUI_TEST(dropped_file_goes_to_read_from) {
@@ -377,18 +565,19 @@ GUI_TEST(dropped_file_goes_to_read_from) {
   GUI_REQUIRE(program.start(" before.cfg"));
   // A DROPFILES block as the shell hands it over, placed in the program's
   // own memory: the drop handle of a WM_DROPFILES is a pointer there.
-  const std::string first = program.path("dropped one.cfg");
+  // Explorer hands over wide paths.
+  const std::string first = program.path("\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3 one.cfg");
   const std::string second = program.path("dropped two.cfg");
   DROPFILES header;
   ZeroMemory(&header, sizeof header);
   header.pFiles = sizeof header;
-  header.fWide = FALSE;
+  header.fWide = TRUE;
   std::string block(reinterpret_cast<const char*>(&header), sizeof header);
-  block += first;
-  block.push_back('\0');
-  block += second;
-  block.push_back('\0');
-  block.push_back('\0');
+  for (const std::string& path : {first, second}) {
+    const std::wstring wide = gui::wide(path);
+    block.append(reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * sizeof(wchar_t));
+  }
+  block.append(sizeof(wchar_t), '\0');
   void* remote = VirtualAllocEx(program.process(), nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
                                 PAGE_READWRITE);
   GUI_REQUIRE(remote != nullptr);
@@ -416,21 +605,22 @@ GUI_TEST(enter_presses_generate) {
 }
 
 namespace {
+// In reading order, which is the Tab order.
 const gui::TemplateControl kControls[] = {
-    {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
-    {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
-    {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {103, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
-    {1000, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
-    {1001, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     {-1, "Button", "", 5, 5, 217, 49, BS_GROUPBOX, WS_TABSTOP},
     {-1, "Static", "Read From:", 12, 17, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {1000, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     {-1, "Static", "Write To:", 12, 36, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    {103, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {1001, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     // The log pane's text is the log by now.
     {1003, "Edit", nullptr, 5, 60, 217, 62,
      WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, ES_AUTOHSCROLL},
-    {1005, "Button", "&About", 116, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
     {1006, "Button", "&Options", 60, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1005, "Button", "&About", 116, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
 };
 }  // namespace
 
@@ -447,6 +637,14 @@ GUI_TEST(window_matches_its_template) {
 
   gui::check_template(main, 227, 150, kControls, sizeof kControls / sizeof kControls[0]);
   GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
+
+  // Tab from Read From, where the focus starts: each row left to right,
+  // the log, the buttons left to right, and round again.
+  GUI_REQUIRE(gui::focused_control(main) == GetDlgItem(main, ids::kReadFrom));
+  const std::vector<int> expected = {ids::kBrowseIn, ids::kWriteTo,  ids::kBrowseOut,
+                                     ids::kLog,      ids::kGenerate, ids::kOptions,
+                                     ids::kAbout,    ids::kClose,    ids::kReadFrom};
+  GUI_CHECK(gui::tab_walk(main, expected.size()) == expected);
 }
 
 namespace {
@@ -532,4 +730,54 @@ GUI_TEST(icon_stays_after_about_and_options) {
     GUI_REQUIRE(gui::wait_window_gone(window));
     GUI_CHECK(screen_shows_icon(program.main()));
   }
+}
+
+GUI_TEST(program_carries_manifest_and_version) {
+  Program program;
+  const std::wstring exe = gui::wide(program.exe());
+  HMODULE image = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  GUI_REQUIRE(image != nullptr);
+  HRSRC found = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  GUI_REQUIRE(found != nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(image, found))),
+                             SizeofResource(image, found));
+  FreeLibrary(image);
+  for (const char* part : {
+           "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+           "<requestedExecutionLevel level=\"asInvoker\"",
+           ">PerMonitorV2, System</dpiAwareness>",
+           ">true</dpiAware>",
+           "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
+           "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
+           "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
+           "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
+       }) {
+    GUI_CHECK(gui::contains(manifest, part));
+  }
+
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+  GUI_REQUIRE(size > 0);
+  std::vector<char> info(size);
+  GUI_REQUIRE(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  GUI_REQUIRE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  GUI_CHECK_EQ(fixed->dwFileVersionMS, MAKELONG(ORDWELL_VERSION_MINOR, ORDWELL_VERSION_MAJOR));
+  GUI_CHECK_EQ(fixed->dwProductVersionMS, MAKELONG(ORDWELL_VERSION_MINOR, ORDWELL_VERSION_MAJOR));
+  GUI_CHECK_EQ(fixed->dwFileVersionLS, 0);
+  auto text = [&](const wchar_t* key) {
+    wchar_t* value = nullptr;
+    UINT units = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + key;
+    if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &units)) {
+      return std::string("<none>");
+    }
+    return ordwell::to_utf8(value);
+  };
+  GUI_CHECK_EQ(text(L"FileVersion"), ORDWELL_VERSION);
+  GUI_CHECK_EQ(text(L"ProductVersion"), ORDWELL_VERSION);
+  GUI_CHECK_EQ(text(L"ProductName"), "Ordwell");
+  GUI_CHECK_EQ(text(L"FileDescription"), "Ordwell - tidies Quake-family game configs");
+  GUI_CHECK_EQ(text(L"OriginalFilename"), "ordwell.exe");
 }

@@ -24,9 +24,9 @@ TEST(NotesSummary, CountsLinesNotNotes) {
   EXPECT_EQ(notes_summary_line(notes), "  3 lines not kept as written (first: line 4)\r\n");
 }
 
-TEST(NotesSummary, OneLine) {
+TEST(NotesSummary, OneLineIsWordedAlike) {
   EXPECT_EQ(notes_summary_line({note(7, NoteKind::kDropped)}),
-            "  1 line not kept as written (first: line 7)\r\n");
+            "  1 lines not kept as written (first: line 7)\r\n");
 }
 
 }  // namespace

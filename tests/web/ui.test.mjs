@@ -143,6 +143,20 @@ test('pasted text: each note shows its input line', async () => {
   assert.deepEqual(errors, []);
 });
 
+test('a config dropped on the page is tidied', async () => {
+  const { page, errors } = await browser.openPage();
+  const dropped = await page.evaluateHandle(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['bind x "+jump"\r\n'], 'autoexec.cfg'));
+    return transfer;
+  });
+  await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: dropped });
+  await page.waitForSelector('#result:not([hidden])');
+  assert.equal(await page.textContent('#download'), 'Download a_autoexec.cfg');
+  assert.match(await page.textContent('#output'), /\tbind\t"x" {19}"\+jump" \r\n/);
+  assert.deepEqual(errors, []);
+});
+
 test('two configs compared section by section', async () => {
   const { page, errors } = await browser.openPage();
   const [a, b] = [fixture('compare-a.cfg'), fixture('compare-b.cfg')];

@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/binds.h"
-#include "engine/convert.h"
-#include "engine/variables.h"
 #include "fuzz/fuzz_support.h"
-#include "options/settings.h"
 
 namespace fuzz {
 namespace {
 
 constexpr char kStars[] = "// *************************************";
-// One read of the conversion loop: a longer line would come back in pieces.
+// A longer line (its trailing blank included) would be read back in pieces.
 constexpr std::size_t kLongestReadableLine = 4677;
+constexpr int32_t kWidestColumn = 1024;
+const char* const kCategoryTitles[] = {"Numbers", "Letters", "Symbols", "F Keys", "Mouse",
+                                       "Arrows",  "Key Pad", "Word Processor Keys", "Other Keys"};
 
 bool begins(const std::string& text, const std::string& head) {
   return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
@@ -30,13 +29,14 @@ bool scanner_blank(char c) {
   return c != '\0' && static_cast<signed char>(c) <= 32;
 }
 
-// Splits at the " \r\n" line ends. Every CR must be part of one: input texts
-// are cut at their first CR, so no CR can come from the input.
+// Splits at the " \r\n" line ends. Every CR and LF must be part of one:
+// CR, LF and CR LF all end input lines, so none can come from the input.
 std::vector<std::string> split_lines(const std::string& doc) {
   FUZZ_CHECK(doc.find('\0') == std::string::npos, "NUL byte in the output");
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < doc.size(); ++i) {
+    if (doc[i] == '\n') FUZZ_CHECK(false, "LF outside a line end near " + printable(doc.substr(start, i + 1 - start)));
     if (doc[i] != '\r') continue;
     FUZZ_CHECK(i >= start + 1 && doc[i - 1] == ' ' && i + 1 < doc.size() && doc[i + 1] == '\n',
                "CR outside a \" \\r\\n\" line end near " + printable(doc.substr(start, i + 2 - start)));
@@ -48,24 +48,8 @@ std::vector<std::string> split_lines(const std::string& doc) {
   return lines;
 }
 
-// A raw LF inside a line can only come from a quoted text left open at the
-// end of an input line, or from an unquoted value that ran to the line's
-// end: it is then the last byte of a name or value (followed by its closing
-// quote) or of a variable's flag (the last byte of the line). A flag that
-// holds a 0xFF byte is split at it when written, as the stored form reads:
-// its tail, LF included, then stands before a 0xFF and the value.
-bool check_raw_line_feeds(const std::string& line) {
-  std::size_t lf = line.find('\n');
-  if (lf == std::string::npos) return false;
-  FUZZ_CHECK(line.find('\n', lf + 1) == std::string::npos, "two raw LFs in one line: " + printable(line));
-  FUZZ_CHECK(lf + 1 == line.size() || line[lf + 1] == '"' ||
-                 (begins(line, "\tset") && static_cast<unsigned char>(line[lf + 1]) == 0xFF),
-             "raw LF in the middle of a text: " + printable(line));
-  return true;
-}
-
 std::size_t padding_for(std::size_t length, int32_t column) {
-  long long blanks = static_cast<long long>(column) - static_cast<long long>(length);
+  long long blanks = static_cast<long long>(std::min(column, kWidestColumn)) - static_cast<long long>(length);
   if (blanks == 0) return 0;
   return blanks < 0 ? 1 : static_cast<std::size_t>(blanks);
 }
@@ -78,8 +62,9 @@ struct EntryLine {
   std::string name, value, flag;
 };
 
-EntryLine parse_entry(const std::string& line, const std::string& lead, int32_t column,
-                      bool with_flag) {
+enum class Form { kBind, kAlias, kVariable };
+
+EntryLine parse_entry(const std::string& line, const std::string& lead, int32_t column, Form form) {
   EntryLine entry;
   std::string rest = line.substr(lead.size());
   std::size_t quotes = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
@@ -92,10 +77,12 @@ EntryLine parse_entry(const std::string& line, const std::string& lead, int32_t 
   std::string blanks = rest.substr(close_name + 1, open_value - close_name - 1);
   entry.value = rest.substr(open_value + 1, close_value - open_value - 1);
   entry.flag = rest.substr(close_value + 1);
-  FUZZ_CHECK(!entry.name.empty() && !entry.value.empty(), "empty name or value: " + printable(line));
+  FUZZ_CHECK(!entry.name.empty(), "empty name: " + printable(line));
+  // Only a variable may be kept with an empty value (seta g_log "").
+  FUZZ_CHECK(form == Form::kVariable || !entry.value.empty(), "empty value: " + printable(line));
   FUZZ_CHECK(blanks == std::string(padding_for(entry.name.size(), column), ' '),
              "padding for column " + std::to_string(column) + ": " + printable(line));
-  FUZZ_CHECK(with_flag || entry.flag.empty(), "text after the value: " + printable(line));
+  FUZZ_CHECK(form == Form::kVariable || entry.flag.empty(), "text after the value: " + printable(line));
   entry.exact = true;
   return entry;
 }
@@ -132,16 +119,14 @@ class Walker {
 
 class Checker {
  public:
-  Checker(const std::vector<std::string>& lines, bool prefixes_changed)
-      : walk_(lines), prefixes_changed_(prefixes_changed) {}
+  Checker(const std::vector<std::string>& lines, const ModelRun& run, const ModelSettings& settings)
+      : walk_(lines), run_(run), s_(settings) {}
 
   DocumentFacts run() {
-    const ordwell::Settings& s = ordwell::settings();
-    const ordwell::ConvertState& convert = ordwell::convert_state();
-    if (s.no_unbindall == 0 || convert.exec_seen) start_block();
+    if (!s_.no_unbindall || !run_.exec.pairs.empty()) start_block();
     binds();
     variables();
-    if (convert.alias_seen) aliases();
+    if (!run_.alias.pairs.empty()) aliases();
     walk_.expect("");
     walk_.expect("");
     walk_.expect("// End Of File");
@@ -152,21 +137,20 @@ class Checker {
 
  private:
   void note_line(const std::string& line) {
-    if (check_raw_line_feeds(line)) facts_.reads_back_unchanged = false;
-    if (line.size() + 3 > kLongestReadableLine) facts_.reads_back_unchanged = false;
+    if (line.size() + 1 > kLongestReadableLine) facts_.reads_back_unchanged = false;
   }
 
   void start_block() {
-    const ordwell::Settings& s = ordwell::settings();
     walk_.banner("CFG START");
-    walk_.expect(std::string("\t// ") + s.intro_msg);
+    walk_.expect("\t// " + s_.intro);
     walk_.expect("");
-    if (s.no_unbindall == 0) {
+    // unbindall wipes the game's binds: only written with binds of its own.
+    if (!s_.no_unbindall && run_.any_bind) {
       walk_.expect("\t// Reset Binds");
       walk_.expect("\tunbindall");
       walk_.expect("");
     }
-    if (ordwell::convert_state().exec_seen) {
+    if (!run_.exec.pairs.empty()) {
       walk_.expect("\t// Exec Configs");
       std::size_t count = 0;
       std::set<std::string> names;
@@ -183,19 +167,16 @@ class Checker {
         std::string name = line.substr(7, line.size() - 8);
         FUZZ_CHECK(!name.empty() && names.insert(name).second, "exec name twice: " + printable(line));
       }
-      FUZZ_CHECK(count == ordwell::convert_state().exec_list.size(), "exec line count");
+      FUZZ_CHECK(count == run_.exec.pairs.size(), "exec line count");
       walk_.expect("");
     }
   }
 
   void binds() {
     walk_.banner("BINDS");
-    const ordwell::BindState& state = ordwell::bind_state();
-    const int32_t column = ordwell::settings().blanks_binds;
-    for (int c = 0; c < ordwell::kKeyCategoryCount; ++c) {
-      FUZZ_CHECK(state.seen[c] == !state.lists[c].empty(), "bind seen flag vs. list");
-      if (!state.seen[c]) continue;
-      walk_.expect(std::string("\t// ") + ordwell::key_category_title(static_cast<ordwell::KeyCategory>(c)));
+    for (std::size_t c = 0; c < kModelCategories; ++c) {
+      if (run_.binds[c].pairs.empty()) continue;
+      walk_.expect(std::string("\t// ") + kCategoryTitles[c]);
       std::size_t count = 0;
       std::set<std::string> keys;
       while (begins(walk_.peek(), "\tbind\t\"")) {
@@ -207,31 +188,29 @@ class Checker {
         std::string head = line.substr(7, line.find('"', 7) - 7);
         FUZZ_CHECK(std::none_of(head.begin(), head.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }),
                    "capital in a bind key: " + printable(line));
-        EntryLine entry = parse_entry(line, "\tbind\t\"", column, false);
+        EntryLine entry = parse_entry(line, "\tbind\t\"", s_.blanks_binds, Form::kBind);
         if (!entry.exact) {
           facts_.reads_back_unchanged = false;
           continue;
         }
         FUZZ_CHECK(keys.insert(entry.name).second, "bind key twice in a group: " + printable(line));
       }
-      FUZZ_CHECK(count == state.lists[c].size(), "bind line count of a group");
+      FUZZ_CHECK(count == run_.binds[c].pairs.size(), "bind line count of a group");
       walk_.expect("");
     }
     walk_.expect("");
   }
 
   // The group a variable name belongs to: the first matching prefix, or -1.
-  static int group_of(const std::string& name) {
-    const ordwell::PrefixList& prefixes = ordwell::settings().prefixes;
-    for (int i = 0; i < prefixes.count; ++i) {
-      if (begins(name, prefixes.items[static_cast<std::size_t>(i)])) return i;
+  int group_of(const std::string& name) const {
+    for (std::size_t i = 0; i < run_.prefixes.size(); ++i) {
+      if (begins(name, run_.prefixes[i])) return static_cast<int>(i);
     }
     return -1;
   }
 
-  void variable_group(const std::string& title, const ordwell::EntryList& list, int group) {
-    const ordwell::Settings& s = ordwell::settings();
-    const std::string lead = s.seta ? "\tseta\t\"" : "\tset\t\"";
+  void variable_group(const std::string& title, const ModelList& list, int group) {
+    const std::string lead = s_.seta ? "\tseta\t\"" : "\tset\t\"";
     walk_.expect("\t// " + title);
     std::size_t count = 0;
     std::set<std::string> names;
@@ -240,66 +219,66 @@ class Checker {
       note_line(line);
       ++count;
       FUZZ_CHECK(begins(line, lead), "variable line with the wrong command word: " + printable(line));
-      EntryLine entry = parse_entry(line, lead, s.blanks_sets, true);
+      EntryLine entry = parse_entry(line, lead, s_.blanks_sets, Form::kVariable);
       if (!entry.exact) {
         facts_.reads_back_unchanged = false;
         continue;
       }
-      if (std::any_of(entry.flag.begin(), entry.flag.end(), scanner_blank)) facts_.reads_back_unchanged = false;
+      // A flag with a blank reads back as a shorter flag; one that begins
+      // with "//" reads back as a comment.
+      if (std::any_of(entry.flag.begin(), entry.flag.end(), scanner_blank) || begins(entry.flag, "//")) {
+        facts_.reads_back_unchanged = false;
+      }
       FUZZ_CHECK(names.insert(entry.name).second, "variable twice in a group: " + printable(line));
-      FUZZ_CHECK(prefixes_changed_ || group_of(entry.name) == group,
-                 "variable " + printable(entry.name) + " written under " + title);
+      FUZZ_CHECK(group_of(entry.name) == group, "variable " + printable(entry.name) + " written under " + title);
     }
-    FUZZ_CHECK(count == list.size(), "variable line count of " + title);
+    FUZZ_CHECK(count == list.pairs.size(), "variable line count of " + title);
     walk_.expect("");
   }
 
   void variables() {
     walk_.banner("CONSOLE VARIABLES");
-    const ordwell::VariableState& state = ordwell::variable_state();
-    const ordwell::PrefixList& prefixes = ordwell::settings().prefixes;
-    for (int i = 0; i < prefixes.count; ++i) {
-      if (!state.seen[static_cast<std::size_t>(i)]) continue;
-      variable_group("Set " + prefixes.items[static_cast<std::size_t>(i)],
-                     state.groups[static_cast<std::size_t>(i)], i);
+    for (std::size_t i = 0; i < run_.prefixes.size(); ++i) {
+      if (run_.groups[i].pairs.empty()) continue;
+      variable_group("Set " + run_.prefixes[i], run_.groups[i], static_cast<int>(i));
     }
-    if (state.others_seen) variable_group("Set Others", state.others, -1);
+    if (!run_.others.pairs.empty()) variable_group("Set Others", run_.others, -1);
     walk_.expect("");
   }
 
   void aliases() {
     walk_.banner("ALIASES");
-    const int32_t column = ordwell::settings().blanks_aliases;
     std::size_t count = 0;
     std::set<std::string> names;
     while (begins(walk_.peek(), "\talias\t\"")) {
       std::string line = walk_.take();
       note_line(line);
       ++count;
-      EntryLine entry = parse_entry(line, "\talias\t\"", column, false);
+      EntryLine entry = parse_entry(line, "\talias\t\"", s_.blanks_aliases, Form::kAlias);
       if (!entry.exact) {
         facts_.reads_back_unchanged = false;
         continue;
       }
       FUZZ_CHECK(names.insert(entry.name).second, "alias twice: " + printable(line));
     }
-    FUZZ_CHECK(count == ordwell::convert_state().alias_list.size(), "alias line count");
+    FUZZ_CHECK(count == run_.alias.pairs.size(), "alias line count");
     walk_.expect("");
   }
 
   Walker walk_;
-  bool prefixes_changed_;
+  const ModelRun& run_;
+  const ModelSettings& s_;
   DocumentFacts facts_;
 };
 
 }  // namespace
 
-DocumentFacts check_document(const std::string& doc, bool prefixes_changed) {
+DocumentFacts check_document(const std::string& doc, const ModelRun& run, const ModelSettings& settings) {
   static const std::string kTail = " \r\n \r\n// End Of File \r\n \r\n";
   FUZZ_CHECK(doc.size() >= kTail.size() && doc.compare(doc.size() - kTail.size(), kTail.size(), kTail) == 0,
              "the output does not end with the end marker and one blank line");
   std::vector<std::string> lines = split_lines(doc);
-  return Checker(lines, prefixes_changed).run();
+  return Checker(lines, run, settings).run();
 }
 
 }  // namespace fuzz

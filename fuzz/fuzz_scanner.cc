@@ -1,7 +1,8 @@
 // The line scanner and its byte helpers over arbitrary bytes, each compared
 // with the plain model of its rules:
 //   - a chain of read_token calls over the line, and read_value from every
-//     position the chain reaches;
+//     position the chain reaches (token, whether it was quoted, and where
+//     scanning goes on);
 //   - first_number and lowercase_until over the line;
 //   - wildcard_match with the line split at its first NUL into pattern and
 //     text.
@@ -21,17 +22,32 @@ using fuzz::printable;
 
 constexpr std::size_t kValueChecks = 32;
 
-void check_read_value(const std::string& line, const char* position, std::size_t offset) {
-  ordwell::read_value(position);
-  std::string value = ordwell::token_buffer();
-  std::string model_value = fuzz::model_read_value(line, offset);
-  FUZZ_CHECK(value == model_value, "read_value at " + std::to_string(offset) + " of " + printable(line) +
-                                       " gave " + printable(value) + ", expected " + printable(model_value));
+std::string at_offset(std::size_t offset, const std::string& line) {
+  return " at " + std::to_string(offset) + " of " + printable(line);
+}
+
+void check_read_value(ordwell::Scanner& scanner, const std::string& line, const char* position,
+                      std::size_t offset) {
+  const char* text = line.c_str();
+  const char* next = scanner.read_value(position);
+  std::string value = scanner.token();
+  std::size_t model_next = 0;
+  bool model_quoted = false;
+  std::string model_value = fuzz::model_read_value(line, offset, &model_next, &model_quoted);
+  FUZZ_CHECK(value == model_value, "read_value" + at_offset(offset, line) + " gave " + printable(value) +
+                                       ", expected " + printable(model_value));
+  FUZZ_CHECK(scanner.token_was_quoted() == model_quoted, "read_value quoted flag" + at_offset(offset, line));
+  if (model_next == fuzz::kNoToken) {
+    FUZZ_CHECK(next == nullptr, "read_value goes on although the value took the rest" + at_offset(offset, line));
+  } else {
+    FUZZ_CHECK(next != nullptr && static_cast<std::size_t>(next - text) == model_next,
+               "read_value position" + at_offset(offset, line) + ", expected " + std::to_string(model_next));
+  }
 }
 
 // read_token / read_value chain. The real routines see the text only up to
 // its first NUL, exactly like the model.
-void check_scanner_chain(const std::string& line) {
+void check_scanner_chain(ordwell::Scanner& scanner, const std::string& line) {
   const char* text = line.c_str();
   const std::size_t length = std::strlen(text);
 
@@ -42,15 +58,16 @@ void check_scanner_chain(const std::string& line) {
 
     // read_value reads to the end of the text each time; a few positions
     // cover its rules without making long lines quadratic.
-    if (round < kValueChecks) check_read_value(line, position, model_position);
+    if (round < kValueChecks) check_read_value(scanner, line, position, model_position);
 
     std::string model_token;
-    std::size_t model_next = fuzz::model_read_token(line, model_position, model_token);
-    const char* next = ordwell::read_token(position);
-    std::string token = ordwell::token_buffer();
-    FUZZ_CHECK(token == model_token, "read_token at " + std::to_string(model_position) + " of " +
-                                         printable(line) + " gave " + printable(token) +
-                                         ", expected " + printable(model_token));
+    bool model_quoted = false;
+    std::size_t model_next = fuzz::model_read_token(line, model_position, model_token, &model_quoted);
+    const char* next = scanner.read_token(position);
+    std::string token = scanner.token();
+    FUZZ_CHECK(token == model_token, "read_token" + at_offset(model_position, line) + " gave " +
+                                         printable(token) + ", expected " + printable(model_token));
+    FUZZ_CHECK(scanner.token_was_quoted() == model_quoted, "read_token quoted flag" + at_offset(model_position, line));
     if (model_next == fuzz::kNoToken) {
       FUZZ_CHECK(next == nullptr, "read_token found a token the rules do not: " + printable(line));
       break;
@@ -66,7 +83,8 @@ void check_scanner_chain(const std::string& line) {
     position = next;
   }
   // From the end and from no text there is no token.
-  FUZZ_CHECK(ordwell::read_token(nullptr) == nullptr && ordwell::token_buffer()[0] == '\0',
+  FUZZ_CHECK(scanner.read_token(nullptr) == nullptr && scanner.token()[0] == '\0' &&
+                 !scanner.token_was_quoted(),
              "read_token(nullptr)");
 }
 
@@ -105,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // fit the token buffer by design.
   if (size > ordwell::kMaxLinePiece) size = ordwell::kMaxLinePiece;
   std::string line(reinterpret_cast<const char*>(data), size);
-  check_scanner_chain(line);
+  ordwell::Scanner scanner;
+  check_scanner_chain(scanner, line);
   check_byte_helpers(line);
   check_wildcard(line);
   return 0;

@@ -29,8 +29,11 @@ void remove_scratch() {
 
 const std::string& scratch_dir() {
   if (g_dir.empty()) {
+    // Every file conversion syncs its output before the rename; on tmpfs
+    // that costs nothing, and the disk is not what is being fuzzed.
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base ? base : "/tmp") + "/ordwell-fuzz-XXXXXX";
+    if (base == nullptr || *base == '\0') base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = std::string(base) + "/ordwell-fuzz-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr) fail(__FILE__, __LINE__, "mkdtemp", pattern);
@@ -91,9 +94,6 @@ std::string printable(const std::string& bytes, std::size_t limit) {
   if (bytes.size() > limit) out += "...";
   return out;
 }
-
-RecordingLog::RecordingLog() : previous_(ordwell::set_progress_log(this)) {}
-RecordingLog::~RecordingLog() { ordwell::set_progress_log(previous_); }
 
 std::string RecordingLog::joined() const {
   std::string all;

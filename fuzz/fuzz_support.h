@@ -32,17 +32,12 @@ void empty_dir(const std::string& dir);
 // Shows a byte string with control and high bytes escaped, for reports.
 std::string printable(const std::string& bytes, std::size_t limit = 400);
 
-// Collects every log text; installed for the lifetime of the object.
+// Collects every log text it is handed, one entry per append.
 class RecordingLog : public ordwell::ProgressLog {
  public:
-  RecordingLog();
-  ~RecordingLog() override;
   void append(const char* text) override { texts.emplace_back(text); }
   std::string joined() const;
   std::vector<std::string> texts;
-
- private:
-  ordwell::ProgressLog* previous_;
 };
 
 // A cheap stable hash of the input, used to pick settings without spending

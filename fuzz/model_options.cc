@@ -1,8 +1,11 @@
 #include "fuzz/model_options.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/model_text.h"
 #include "fuzz/reference.h"
 
 namespace fuzz {
@@ -10,6 +13,9 @@ namespace {
 
 constexpr std::size_t kIntroRoom = 4677;
 constexpr std::size_t kMaxPrefixes = 50;
+constexpr int32_t kWidestColumn = 1024;
+// Lines longer than this are read as pieces, each a line of its own.
+constexpr std::size_t kLinePiece = 64 * 1024;
 
 bool begins(const std::string& text, const char* head) { return text.compare(0, std::string(head).size(), head) == 0; }
 bool low(char c) { return static_cast<signed char>(c) <= 32; }
@@ -19,7 +25,6 @@ std::string clean(const std::string& line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
     if (c == ' ' || c == '\t') continue;
-    if (c == '\n') break;
     if (c == '"') return out + line.substr(i);
     out.push_back(c);
   }
@@ -30,15 +35,18 @@ void take_intro(const std::string& text, OptionsSnapshot& s) {
   std::size_t open = text.find('"');
   if (open == std::string::npos) return;
   std::size_t close = text.find('"', open + 1);
-  std::string message;
-  if (close != std::string::npos) {
-    message = text.substr(open + 1, close - open - 1);
-  } else {
-    message = text.substr(open + 1);
-    if (!message.empty() && message.back() == '\n') message.pop_back();
-    if (!message.empty() && message.back() == '\r') message.pop_back();
-  }
+  // Without a closing quote the message runs to the end of the line.
+  std::string message = close != std::string::npos ? text.substr(open + 1, close - open - 1) : text.substr(open + 1);
   s.intro = message.substr(0, kIntroRoom);
+}
+
+// save_options writes a negative column as "-5": a minus sign right before
+// the digits makes the number negative (in 32-bit arithmetic).
+int32_t column(const std::string& text) {
+  const std::size_t digits = text.find_first_of("0123456789");
+  uint32_t value = static_cast<uint32_t>(model_first_number(text.c_str()));
+  if (digits != std::string::npos && digits > 0 && text[digits - 1] == '-') value = 0u - value;
+  return std::min(static_cast<int32_t>(value), kWidestColumn);
 }
 
 void apply_key(const std::string& text, OptionsSnapshot& s) {
@@ -51,13 +59,13 @@ void apply_key(const std::string& text, OptionsSnapshot& s) {
   } else if (begins(text, "no_unbindall")) {
     s.no_unbindall = model_first_number(text.c_str()) != 0;
   } else if (begins(text, "blanks_")) {
-    std::string column = text.substr(7);
-    if (begins(column, "sets")) {
-      s.blanks_sets = model_first_number(column.c_str());
-    } else if (begins(column, "binds")) {
-      s.blanks_binds = model_first_number(column.c_str());
-    } else if (begins(column, "aliases")) {
-      s.blanks_aliases = model_first_number(column.c_str());
+    std::string which = text.substr(7);
+    if (begins(which, "sets")) {
+      s.blanks_sets = column(which);
+    } else if (begins(which, "binds")) {
+      s.blanks_binds = column(which);
+    } else if (begins(which, "aliases")) {
+      s.blanks_aliases = column(which);
     }
   }
 }
@@ -77,26 +85,34 @@ OptionsSnapshot model_load_options(const std::string& file, const std::string& i
   enum { kOutside, kOptions, kPrefixes } state = kOutside;
   OptionsSnapshot s;
   s.intro = intro_before;
-  std::size_t at = 0;
-  while (at < file.size()) {
-    std::size_t lf = file.find('\n', at);
-    std::size_t end = lf == std::string::npos ? file.size() : lf + 1;
-    std::string line = file.substr(at, end - at);
-    at = end;
-    std::string text = clean(line.substr(0, line.find('\0')));
+  const std::string text_of_file = model_decode(file);
+  s.has_content = text_of_file.find_first_not_of(" \t\r\n") != std::string::npos;
+  std::vector<std::string> pieces;
+  for (const std::string& line : model_split_lines(text_of_file)) {
+    std::size_t start = 0;
+    do {
+      pieces.push_back(line.substr(start, kLinePiece));
+      start += kLinePiece;
+    } while (start < line.size());
+  }
+  for (const std::string& piece : pieces) {
+    std::string text = clean(piece.substr(0, piece.find('\0')));
     if (text.empty() || begins(text, "//")) continue;
     text = model_lowercase_until(text, '=');
     switch (state) {
       case kOutside:
         if (begins(text, "[options]")) {
           state = kOptions;
+          s.found_section = true;
         } else if (begins(text, "[prefixes]")) {
           state = kPrefixes;
+          s.found_section = true;
         }
         break;
       case kOptions:
         if (begins(text, "[prefixes]")) {
           state = kPrefixes;
+          s.found_section = true;
         } else {
           apply_key(text, s);
         }
@@ -104,6 +120,7 @@ OptionsSnapshot model_load_options(const std::string& file, const std::string& i
       case kPrefixes:
         if (begins(text, "[options]")) {
           state = kOptions;
+          s.found_section = true;
         } else if (!low(text[0])) {
           if (s.prefixes.size() >= kMaxPrefixes) {
             state = kOutside;

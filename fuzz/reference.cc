@@ -35,8 +35,9 @@ bool whole_match_table(const std::string& text, const std::string& pattern,
 
 }  // namespace
 
-std::size_t model_read_token(const std::string& text, std::size_t i, std::string& token) {
+std::size_t model_read_token(const std::string& text, std::size_t i, std::string& token, bool* quoted) {
   token.clear();
+  if (quoted != nullptr) *quoted = false;
   for (;;) {
     while (blank(at(text, i))) ++i;
     if (at(text, i) == '\0') return kNoToken;
@@ -48,6 +49,7 @@ std::size_t model_read_token(const std::string& text, std::size_t i, std::string
     break;
   }
   if (at(text, i) == '"') {
+    if (quoted != nullptr) *quoted = true;
     ++i;
     while (at(text, i) != '\0' && at(text, i) != '"') token.push_back(text[i++]);
     if (at(text, i) == '"') ++i;
@@ -57,14 +59,17 @@ std::size_t model_read_token(const std::string& text, std::size_t i, std::string
   return i;
 }
 
-std::string model_read_value(const std::string& text, std::size_t i) {
+std::string model_read_value(const std::string& text, std::size_t i, std::size_t* next, bool* quoted) {
   std::string rest;
   for (std::size_t k = i; at(text, k) != '\0'; ++k) rest.push_back(text[k]);
   std::string value;
   if (rest.find('"') != std::string::npos) {
-    model_read_token(text, i, value);
+    std::size_t after = model_read_token(text, i, value, quoted);
+    if (next != nullptr) *next = after;
     return value;
   }
+  if (next != nullptr) *next = kNoToken;
+  if (quoted != nullptr) *quoted = false;
   std::size_t k = 0;
   while (k < rest.size() && rest[k] == ' ') ++k;
   return rest.substr(k);

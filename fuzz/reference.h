@@ -15,9 +15,14 @@ namespace fuzz {
 constexpr std::size_t kNoToken = static_cast<std::size_t>(-1);
 
 // Scans text (a NUL-terminated view: scanning stops at the first NUL) from
-// offset start. Returns the offset after the token, or kNoToken.
-std::size_t model_read_token(const std::string& text, std::size_t start, std::string& token);
-std::string model_read_value(const std::string& text, std::size_t start);
+// offset start. Returns the offset after the token, or kNoToken. quoted (when
+// given) tells whether the token was a double-quoted one, which may be empty.
+std::size_t model_read_token(const std::string& text, std::size_t start, std::string& token,
+                             bool* quoted = nullptr);
+// The value of the rest of a line from start. next (when given) is where
+// scanning goes on after it: kNoToken when the value took the whole rest.
+std::string model_read_value(const std::string& text, std::size_t start, std::size_t* next = nullptr,
+                             bool* quoted = nullptr);
 int32_t model_first_number(const char* text);
 std::string model_lowercase_until(std::string text, char stop);
 // Some beginning of text matches the whole pattern ("*" any run of bytes),

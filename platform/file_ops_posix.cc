@@ -65,11 +65,17 @@ std::string cut_name(const std::string& name, std::size_t length) {
 
 // The temporary file's template: the target's name and a suffix, the name
 // shortened when both would not fit the file system's limit (an output
-// named with 250 bytes still gets its temporary file).
+// named with 250 bytes still gets its temporary file). Empty, with errno
+// ENAMETOOLONG, when the target's own name is too long: it could never be
+// renamed into place.
 std::string temp_template(const std::string& target) {
   const std::string folder = folder_of(target);
   const std::string name = target.substr(folder.size());
   const std::size_t max = name_max(folder);
+  if (name.size() > max) {
+    errno = ENAMETOOLONG;
+    return std::string();
+  }
   const std::size_t room = max > kTempSuffixLength ? max - kTempSuffixLength : 1;
   return folder + cut_name(name, room) + kTempSuffix;
 }
@@ -119,6 +125,7 @@ TempFile create_temp_beside(const char* target) {
   TempFile temp;
   const std::string real_target = follow_links(target);
   const std::string pattern = temp_template(real_target);
+  if (pattern.empty()) return temp;
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());

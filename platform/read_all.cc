@@ -1,10 +1,35 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "platform/file_ops.h"
 
 namespace ordwell {
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+// The bytes left in a regular file, when the system can tell; a pipe, a
+// device or a file that grows while it is read is not known in advance.
+bool remaining_size(std::FILE* file, std::size_t& remaining) {
+  struct stat st {};
+  if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const long offset = std::ftell(file);
+  if (offset < 0 || st.st_size < offset) return false;
+  remaining = static_cast<std::size_t>(st.st_size - offset);
+  return true;
+}
+
+}  // namespace
 
 ReadStatus read_all(std::FILE* file, std::size_t limit, std::string& bytes) {
-  constexpr std::size_t kChunk = 64 * 1024;
   bytes.clear();
+  std::size_t expected = 0;
+  if (remaining_size(file, expected)) {
+    // Refused at once rather than after reading limit bytes of it.
+    if (expected > limit) return ReadStatus::kTooLarge;
+    bytes.reserve(expected + kChunk);  // the last read asks for a whole chunk
+  }
   for (;;) {
     const std::size_t old_size = bytes.size();
     if (old_size > limit) return ReadStatus::kTooLarge;

@@ -1,7 +1,7 @@
-// A clean slate for every fault test: fresh settings and engine state, a
-// private directory, recorders for the log and for save errors, and the
-// tools to provoke faults (a file-size limit that makes real writes fail,
-// permission changes, a check for running as root).
+// A clean slate for every fault test: its own settings, log, save-error
+// recorder and temporary directory, and the tools to provoke faults (a
+// file-size limit that makes real writes fail, running a body in a child
+// process, as an ordinary user when the suite runs as root).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "common/progress_log.h"
-#include "options/options_file.h"
+#include "common/settings.h"
+#include "platform/file_writer.h"
+#include "tests/support/test_support.h"
 
 namespace ordwell_faults {
 
-class RecordingLog : public ordwell::ProgressLog {
- public:
-  void append(const char* text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages;
-};
-
-class RecordingReporter : public ordwell::SaveErrorReporter {
- public:
-  void report(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
+using ordwell_test::read_file;
+using ordwell_test::write_file;
+using Names = std::vector<std::string>;
+using Log = std::vector<std::string>;
 
 // While it lives, no file of this process may grow past `bytes`: a write
 // beyond it fails with EFBIG, as on a full disk (SIGXFSZ is ignored so the
@@ -44,41 +38,40 @@ class FileSizeLimit {
 };
 
 bool running_as_root();
+mode_t mode_of(const std::string& path);
 
-// How a body run by run_unprivileged ended.
-enum class Unprivileged { kRan, kCannotDrop };
+// How a body run in a child process ended.
+enum class ChildRun { kRan, kCannotDrop };
 
 class FaultTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  FaultTest();
 
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& name) const { return dir_.path(name); }
+  const std::string& dir() const { return dir_.path(); }
   // Names in a directory of the test (default: its top), sorted.
-  std::vector<std::string> entries(const std::string& sub = "") const;
+  Names entries(const std::string& sub = "") const;
 
   // Runs a conversion with an output buffer that has room for any name.
-  bool convert(const std::string& input, const std::string& output);
+  bool convert(const std::string& input, const std::string& output,
+               ordwell::FileWriter& writer = ordwell::system_file_writer());
 
-  // Permission checks do not hold for root. Runs body as an ordinary user:
-  // when the test runs as root, in a child process that first drops to the
-  // "nobody" ids (the test directory is opened to it); otherwise right here.
-  // What the body logs and reports lands in log_ and reporter_ either way,
-  // and *result holds what it returned.
-  Unprivileged run_unprivileged(const std::function<bool()>& body, bool* result);
+  // Runs body in a child process; what it logs and reports lands in log_
+  // and reporter_, and *result holds what it returned. With unprivileged,
+  // a child of root first drops to the "nobody" ids (the test directory is
+  // opened to it), since permission checks do not hold for root; an
+  // ordinary user's child runs as it is. kCannotDrop when that failed.
+  ChildRun run_in_child(const std::function<bool()>& body, bool* result, bool unprivileged);
+  ChildRun run_unprivileged(const std::function<bool()>& body, bool* result) {
+    return run_in_child(body, result, true);
+  }
 
-  RecordingLog log_;
-  RecordingReporter reporter_;
+  ordwell::Settings settings_;
+  ordwell_test::RecordingLog log_;
+  ordwell_test::RecordingReporter reporter_;
 
  private:
-  std::string dir_;
-  ordwell::ProgressLog* previous_log_ = nullptr;
-  ordwell::SaveErrorReporter* previous_reporter_ = nullptr;
+  ordwell_test::ScopedTempDir dir_;
 };
-
-void write_file(const std::string& path, const std::string& bytes);
-std::string read_file(const std::string& path);
-mode_t mode_of(const std::string& path);
 
 }  // namespace ordwell_faults

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "options/options_file.h"
-#include "options/settings.h"
-#include "options_fixture.h"
+#include "tests/options/options_fixture.h"
 
 namespace ordwell_test {
 namespace {
-
-using ordwell::settings;
 
 constexpr char kLoaded[] = "Options file 'cfg_options.txt' successfully loaded.";
 constexpr char kMissing[] =
@@ -27,36 +24,29 @@ const std::vector<std::string> kBuiltIn = {
 using LoadOptionsTest = OptionsTest;
 
 TEST_F(LoadOptionsTest, MissingFileGivesDefaultsAndBuiltInPrefixes) {
-  settings().blanks_sets = 99;  // anything left over is replaced
-  settings().seta = 1;
-  ordwell::load_options();
-  EXPECT_EQ(settings().blanks_sets, 30);
-  EXPECT_EQ(settings().blanks_binds, 20);
-  EXPECT_EQ(settings().blanks_aliases, 30);
-  EXPECT_EQ(settings().seta, 0);
-  EXPECT_EQ(settings().no_sort, 0);
-  EXPECT_EQ(settings().no_unbindall, 0);
-  EXPECT_STREQ(settings().intro_msg, ordwell::kDefaultIntroMessage);
+  settings_.blanks_sets = 99;  // anything left over is replaced
+  settings_.seta = 1;
+  EXPECT_EQ(load(), ordwell::OptionsFileStatus::kMissing);
+  EXPECT_EQ(settings_.blanks_sets, 30);
+  EXPECT_EQ(settings_.blanks_binds, 20);
+  EXPECT_EQ(settings_.blanks_aliases, 30);
+  EXPECT_EQ(settings_.seta, 0);
+  EXPECT_EQ(settings_.no_sort, 0);
+  EXPECT_EQ(settings_.no_unbindall, 0);
+  EXPECT_STREQ(settings_.intro_msg, ordwell::kDefaultIntroMessage);
   EXPECT_EQ(prefixes(), kBuiltIn);
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kMissing});
-}
-
-TEST_F(LoadOptionsTest, DirectoryInPlaceOfTheFileCountsAsMissing) {
-  ordwell::settings().options_path = dir_;
-  ordwell::load_options();
-  EXPECT_EQ(prefixes(), kBuiltIn);
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kMissing});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kMissing});
 }
 
 TEST_F(LoadOptionsTest, EmptyFileGivesDefaultsAndNoPrefixes) {
   write_options("");
-  ordwell::load_options();
-  EXPECT_EQ(settings().blanks_sets, 30);
-  EXPECT_EQ(settings().blanks_binds, 20);
-  EXPECT_EQ(settings().blanks_aliases, 30);
-  EXPECT_EQ(settings().seta, 0);
-  EXPECT_EQ(settings().prefixes.count, 0);
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kLoaded});
+  EXPECT_EQ(load(), ordwell::OptionsFileStatus::kLoaded);
+  EXPECT_EQ(settings_.blanks_sets, 30);
+  EXPECT_EQ(settings_.blanks_binds, 20);
+  EXPECT_EQ(settings_.blanks_aliases, 30);
+  EXPECT_EQ(settings_.seta, 0);
+  EXPECT_EQ(settings_.prefixes.count, 0);
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kLoaded});
 }
 
 // Column and flag fields after loading one file.
@@ -74,14 +64,14 @@ class KeyLines : public OptionsTest, public ::testing::WithParamInterface<KeyCas
 TEST_P(KeyLines, SetFields) {
   const KeyCase& c = GetParam();
   write_options(c.file);
-  ordwell::load_options();
-  EXPECT_EQ(settings().seta, c.seta);
-  EXPECT_EQ(settings().no_sort, c.no_sort);
-  EXPECT_EQ(settings().no_unbindall, c.no_unbindall);
-  EXPECT_EQ(settings().blanks_sets, c.sets);
-  EXPECT_EQ(settings().blanks_binds, c.binds);
-  EXPECT_EQ(settings().blanks_aliases, c.aliases);
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kLoaded});
+  EXPECT_EQ(load(), ordwell::OptionsFileStatus::kLoaded);
+  EXPECT_EQ(settings_.seta, c.seta);
+  EXPECT_EQ(settings_.no_sort, c.no_sort);
+  EXPECT_EQ(settings_.no_unbindall, c.no_unbindall);
+  EXPECT_EQ(settings_.blanks_sets, c.sets);
+  EXPECT_EQ(settings_.blanks_binds, c.binds);
+  EXPECT_EQ(settings_.blanks_aliases, c.aliases);
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kLoaded});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"FlagTwoAndMinusOne", "[options]\r\nseta = 2\r\nno_sort = -1\r\n", 1, 1, 0, 30,
                 20, 30},
         KeyCase{"FlagWordClears", "[options]\r\nseta = yes\r\n", 0, 0, 0, 30, 20, 30},
-        KeyCase{"NegativeColumnLosesSign", "[options]\r\nblanks_sets = -12\r\n", 0, 0, 0, 12,
+        KeyCase{"NegativeColumnKeepsSign", "[options]\r\nblanks_sets = -12\r\n", 0, 0, 0, -12,
                 20, 30},
+        KeyCase{"MinusAwayFromDigitsIsNoSign", "[options]\r\nblanks_sets = -x12\r\n", 0, 0, 0,
+                12, 20, 30},
         KeyCase{"ColumnWithoutDigitsIsZero", "[options]\r\nblanks_binds = x\r\n", 0, 0, 0, 30,
                 0, 30},
         KeyCase{"BlanksBindIsNoKey", "[options]\r\nblanks_bind = 5\r\n", 0, 0, 0, 30, 20, 30},
@@ -131,10 +123,10 @@ void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.name; }
 class IntroLines : public OptionsTest, public ::testing::WithParamInterface<IntroCase> {};
 
 TEST_P(IntroLines, SetIntro) {
-  std::strcpy(settings().intro_msg, "old");
+  std::strcpy(settings_.intro_msg, "old");
   write_options(std::string("[options]\r\n") + GetParam().line);
-  ordwell::load_options();
-  EXPECT_STREQ(settings().intro_msg, GetParam().intro);
+  load();
+  EXPECT_STREQ(settings_.intro_msg, GetParam().intro);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +159,7 @@ class PrefixLines : public OptionsTest, public ::testing::WithParamInterface<Pre
 
 TEST_P(PrefixLines, FillList) {
   write_options(GetParam().file);
-  ordwell::load_options();
+  load();
   EXPECT_EQ(prefixes(), GetParam().prefixes);
 }
 
@@ -199,10 +191,10 @@ TEST_F(LoadOptionsTest, FiftyFirstPrefixEndsTheSection) {
   // Outside again: this key line is ignored, the header after it is not.
   file += "seta = 1\r\n[options]\r\nno_sort = 1\r\n";
   write_options(file);
-  ordwell::load_options();
+  load();
   EXPECT_EQ(prefixes(), first_fifty);
-  EXPECT_EQ(settings().seta, 0);
-  EXPECT_EQ(settings().no_sort, 1);
+  EXPECT_EQ(settings_.seta, 0);
+  EXPECT_EQ(settings_.no_sort, 1);
 }
 
 TEST_F(LoadOptionsTest, LongLinesAreReadWhole) {
@@ -210,9 +202,9 @@ TEST_F(LoadOptionsTest, LongLinesAreReadWhole) {
   std::string long_prefix(1000, 'x');
   std::string padded_key = "seta" + std::string(600, ' ') + "= 1";
   write_options("[prefixes]\r\n" + long_prefix + "\r\n[options]\r\n" + padded_key + "\r\n");
-  ordwell::load_options();
+  load();
   EXPECT_EQ(prefixes(), std::vector<std::string>{long_prefix});
-  EXPECT_EQ(settings().seta, 1);
+  EXPECT_EQ(settings_.seta, 1);
 }
 
 }  // namespace

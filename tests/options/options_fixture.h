@@ -1,6 +1,6 @@
-// A clean slate for every options-file test: fresh settings and engine
-// state, a private directory for cfg_options.txt, and recorders for the log
-// and for save errors.
+// A clean slate for every options-file test: its own settings record (as at
+// start-up: the default intro, an empty prefix list), log and save-error
+// recorder, and a private directory for cfg_options.txt.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,22 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/progress_log.h"
+#include "common/settings.h"
 #include "options/options_file.h"
+#include "tests/support/test_support.h"
 
 namespace ordwell_test {
-
-class RecordingLog : public ordwell::ProgressLog {
- public:
-  void append(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-
-class RecordingReporter : public ordwell::SaveErrorReporter {
- public:
-  void report(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
 
 // Names parameterised cases after their "name" field.
 struct CaseName {
@@ -35,21 +24,22 @@ struct CaseName {
 
 class OptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  OptionsTest();
 
-  // Writes bytes to the options file (or another file of the directory).
-  void write_options(const std::string& bytes) const;
-  void write_file(const std::string& path, const std::string& bytes) const;
-  std::string read_file(const std::string& path) const;
+  ordwell::OptionsFileStatus load() { return ordwell::load_options(settings_, log_); }
+  bool save() {
+    return ordwell::save_options(settings_, ordwell::OptionsFileStatus::kLoaded, reporter_);
+  }
+  void write_options(const std::string& bytes) const { write_file(options_path_, bytes); }
   std::string read_options() const { return read_file(options_path_); }
-  // Names of the entries of the test directory, sorted.
-  std::vector<std::string> dir_entries() const;
   // The prefix list as a vector, for comparisons.
-  static std::vector<std::string> prefixes();
+  std::vector<std::string> prefixes() const;
+  // A fresh record (as at start-up) reading the same file.
+  void restart();
 
-  std::string dir_;
+  ScopedTempDir dir_;
   std::string options_path_;
+  ordwell::Settings settings_;
   RecordingLog log_;
   RecordingReporter reporter_;
 };

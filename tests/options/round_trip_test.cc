@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "common/limits.h"
-#include "engine/convert.h"
-#include "engine/variables.h"
+#include "engine/conversion.h"
 #include "options/options_file.h"
-#include "options/settings.h"
-#include "options_fixture.h"
+#include "tests/options/options_fixture.h"
 
 namespace ordwell_test {
 namespace {
 
 using ordwell::kMaxIntroLength;
-using ordwell::settings;
 
 // Blanks, tabs, capitals, percent signs and "//": everything an intro may
 // hold except a double quote and a line feed.
@@ -34,12 +31,11 @@ class IntroRoundTrip : public OptionsTest, public ::testing::WithParamInterface<
 
 TEST_P(IntroRoundTrip, ReadsBackWhole) {
   const std::string intro = intro_of_length(GetParam());
-  std::memcpy(settings().intro_msg, intro.c_str(), intro.size() + 1);
-  ASSERT_TRUE(ordwell::save_options());
-  ordwell::reset_settings();
-  settings().options_path = options_path_;
-  ordwell::load_options();
-  EXPECT_EQ(std::string(settings().intro_msg), intro);
+  std::memcpy(settings_.intro_msg, intro.c_str(), intro.size() + 1);
+  ASSERT_TRUE(save());
+  restart();
+  load();
+  EXPECT_EQ(std::string(settings_.intro_msg), intro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, IntroRoundTrip,
@@ -59,9 +55,9 @@ class LongIntro : public OptionsTest, public ::testing::WithParamInterface<LongI
 TEST_P(LongIntro, IsCutToTheLimit) {
   const std::string intro = intro_of_length(5000);
   write_options("[options]\r\nintro_msg = \"" + intro + GetParam().closing + "seta = 1\r\n");
-  ordwell::load_options();
-  EXPECT_EQ(std::string(settings().intro_msg), intro.substr(0, kMaxIntroLength));
-  EXPECT_EQ(settings().seta, 1);  // the next line is still read as a line of its own
+  load();
+  EXPECT_EQ(std::string(settings_.intro_msg), intro.substr(0, kMaxIntroLength));
+  EXPECT_EQ(settings_.seta, 1);  // the next line is still read as a line of its own
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, LongIntro,
@@ -70,54 +66,51 @@ INSTANTIATE_TEST_SUITE_P(Options, LongIntro,
                          CaseName());
 
 TEST_F(OptionsTest, WholeRecordRoundTrips) {
-  ordwell::Settings& s = settings();
+  ordwell::Settings& s = settings_;
   s.seta = 1;
   s.no_unbindall = 1;
   s.blanks_sets = 0;
-  s.blanks_binds = 7;
+  s.blanks_binds = -7;
   s.blanks_aliases = 45;
   std::strcpy(s.intro_msg, "");
   std::vector<std::string> wanted;
   for (const std::string& prefix :
        {std::string("r_"), std::string("100%_"), std::string(400, 'p'), std::string("a\"b")}) {
     std::string copy = prefix;
-    ASSERT_TRUE(ordwell::add_prefix(&copy[0]));
+    ASSERT_TRUE(ordwell::add_prefix(s.prefixes, &copy[0]));
     wanted.push_back(prefix);
   }
-  ASSERT_TRUE(ordwell::save_options());
-  ordwell::reset_settings();
-  settings().options_path = options_path_;
-  std::strcpy(settings().intro_msg, "not yet read");
-  ordwell::load_options();
+  ASSERT_TRUE(save());
+  restart();
+  std::strcpy(s.intro_msg, "not yet read");
+  load();
   EXPECT_EQ(s.seta, 1);
   EXPECT_EQ(s.no_sort, 0);
   EXPECT_EQ(s.no_unbindall, 1);
   EXPECT_EQ(s.blanks_sets, 0);
-  EXPECT_EQ(s.blanks_binds, 7);
+  EXPECT_EQ(s.blanks_binds, -7);
   EXPECT_EQ(s.blanks_aliases, 45);
   EXPECT_STREQ(s.intro_msg, "");
   EXPECT_EQ(prefixes(), wanted);
 }
 
-TEST_F(OptionsTest, EmptyFileLeavesPrefixesToTheFirstConversion) {
+// An options file without prefixes leaves the list empty; each conversion
+// then groups by the built-in prefixes and says so, and the settings stay
+// as they were loaded.
+TEST_F(OptionsTest, EmptyFileLeavesPrefixesToEachConversion) {
   write_options("");
-  const std::string input = dir_ + "/in.cfg";
-  write_file(input, "seta cg_fov \"90\"\r\n");
-  ordwell::load_options();
-  ASSERT_EQ(settings().prefixes.count, 0);
+  load();
+  ASSERT_EQ(settings_.prefixes.count, 0);
   for (int run = 0; run < 2; ++run) {
-    std::string output = dir_ + "/out" + std::to_string(run) + ".cfg";
-    std::vector<char> buffer(output.begin(), output.end());
-    buffer.resize(ordwell::kOutputPathSize + output.size(), '\0');
-    ASSERT_TRUE(ordwell::convert_config(input.c_str(), buffer.data(), buffer.size()));
+    const ordwell::ConversionResult result =
+        ordwell::convert_text("seta cg_fov \"90\"\r\n", settings_);
+    EXPECT_TRUE(result.used_default_prefixes);
+    EXPECT_EQ(result.log,
+              "Reading from config...\r\nFailed to load prefixes, using default...Done.\r\n"
+              "Writing to config...Done.\r\n");
   }
-  int failures = 0;
-  for (const std::string& text : log_.texts) {
-    if (text == "\r\nFailed to load prefixes, using default...") ++failures;
-  }
-  EXPECT_EQ(failures, 1);
-  EXPECT_EQ(log_.texts.front(), "Options file 'cfg_options.txt' successfully loaded.");
-  EXPECT_EQ(settings().prefixes.count, 18);
+  EXPECT_EQ(log_.messages.front(), "Options file 'cfg_options.txt' successfully loaded.");
+  EXPECT_EQ(settings_.prefixes.count, 0);
 }
 
 }  // namespace

@@ -1,52 +1,43 @@
-// Writing cfg_options.txt: the exact layout, and a failed save that leaves
-// the old file as it was.
+// Writing cfg_options.txt: the exact layout. Saves that fail, and files that
+// are never saved over, are in tests/faults.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "default_layout.h"
-#include "engine/variables.h"
 #include "options/options_file.h"
-#include "engine/output_file.h"
-#include "options/settings.h"
-#include "options_fixture.h"
+#include "tests/options/default_layout.h"
+#include "tests/options/options_fixture.h"
 
 namespace ordwell_test {
 namespace {
 
-using ordwell::settings;
-using ordwell::Settings;
-
 using SaveOptionsTest = OptionsTest;
 
-void add(const char* prefix) {
+void add(ordwell::Settings& s, const char* prefix) {
   std::string copy = prefix;
-  ASSERT_TRUE(ordwell::add_prefix(&copy[0]));
+  ASSERT_TRUE(ordwell::add_prefix(s.prefixes, &copy[0]));
 }
 
 TEST_F(SaveOptionsTest, MissingFileThenSaveWritesTheDefaultLayout) {
-  ordwell::load_options();
-  ASSERT_TRUE(ordwell::save_options());
+  const ordwell::OptionsFileStatus loaded = load();
+  ASSERT_TRUE(ordwell::save_options(settings_, loaded, reporter_));
   EXPECT_EQ(read_options(), kDefaultOptionsFile);
   EXPECT_TRUE(reporter_.texts.empty());
-  EXPECT_EQ(dir_entries(), std::vector<std::string>{"cfg_options.txt"});
+  EXPECT_EQ(list_directory(dir_.path()), std::vector<std::string>{"cfg_options.txt"});
 }
 
 TEST_F(SaveOptionsTest, EmptyPrefixListIsSavedAsTheBuiltInOne) {
-  ordwell::apply_default_options();
-  ASSERT_EQ(settings().prefixes.count, 0);
-  ASSERT_TRUE(ordwell::save_options());
+  ordwell::apply_default_options(settings_);
+  ASSERT_EQ(settings_.prefixes.count, 0);
+  ASSERT_TRUE(save());
   EXPECT_EQ(read_options(), kDefaultOptionsFile);
-  EXPECT_EQ(settings().prefixes.count, 18);  // and they stay in the list
+  EXPECT_EQ(settings_.prefixes.count, 18);  // and they stay in the list
 }
 
 TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
-  Settings& s = settings();
+  ordwell::Settings& s = settings_;
   s.seta = 1;
   s.no_sort = 1;
   s.no_unbindall = 1;
@@ -54,11 +45,11 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
   s.blanks_binds = 0;
   s.blanks_aliases = 123456;
   std::strcpy(s.intro_msg, "My  config\t%s %d 100%");
-  add("r_");
-  add("50%s_%n");
-  add("");
+  add(s, "r_");
+  add(s, "50%s_%n");
+  add(s, "");
   write_options("previous content");  // replaced whole
-  ASSERT_TRUE(ordwell::save_options());
+  ASSERT_TRUE(save());
   EXPECT_EQ(read_options(),
             " \r\n"
             "[options] \r\n"
@@ -96,82 +87,7 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
             " \r\n"
             "// End Of File \r\n"
             " \r\n");
-  EXPECT_EQ(dir_entries(), std::vector<std::string>{"cfg_options.txt"});
-}
-
-std::string open_failed(const std::string& path) {
-  return "Failed to open\n" + path + "\nfor write, can't save options.";
-}
-
-std::string write_failed(const std::string& path) {
-  return "Failed to write\n" + path + "\ncan't save options.";
-}
-
-TEST_F(SaveOptionsTest, ReadOnlyFileIsKept) {
-  write_options("old bytes\r\n");
-  ASSERT_EQ(chmod(options_path_.c_str(), 0444), 0);
-  EXPECT_FALSE(ordwell::save_options());
-  EXPECT_EQ(reporter_.texts, std::vector<std::string>{open_failed(options_path_)});
-  EXPECT_EQ(read_options(), "old bytes\r\n");
-  EXPECT_EQ(dir_entries(), std::vector<std::string>{"cfg_options.txt"});
-}
-
-TEST_F(SaveOptionsTest, DirectoryInTheWayCannotBeOpened) {
-  settings().options_path = dir_;
-  EXPECT_FALSE(ordwell::save_options());
-  EXPECT_EQ(reporter_.texts, std::vector<std::string>{open_failed(dir_)});
-  EXPECT_TRUE(dir_entries().empty());
-}
-
-TEST_F(SaveOptionsTest, MissingDirectoryCannotBeOpened) {
-  std::string path = dir_ + "/no-such-dir/cfg_options.txt";
-  settings().options_path = path;
-  EXPECT_FALSE(ordwell::save_options());
-  EXPECT_EQ(reporter_.texts, std::vector<std::string>{open_failed(path)});
-  EXPECT_TRUE(dir_entries().empty());
-}
-
-// A write that fails after a given number of bytes: the old file (or no
-// file) stays, and no temporary file is left behind.
-struct FaultCase {
-  const char* name;
-  long long after;
-  bool old_file;
-};
-
-// Test names in ctest show the case name, not the bytes.
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
-class FailedWrites : public OptionsTest, public ::testing::WithParamInterface<FaultCase> {};
-
-TEST_P(FailedWrites, KeepTheOldFile) {
-  ordwell::apply_default_options();
-  if (GetParam().old_file) write_options("old bytes\r\n");
-  ordwell::inject_write_fault_after(GetParam().after);
-  EXPECT_FALSE(ordwell::save_options());
-  EXPECT_EQ(reporter_.texts, std::vector<std::string>{write_failed(options_path_)});
-  if (GetParam().old_file) {
-    EXPECT_EQ(read_options(), "old bytes\r\n");
-    EXPECT_EQ(dir_entries(), std::vector<std::string>{"cfg_options.txt"});
-  } else {
-    EXPECT_TRUE(dir_entries().empty());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Save, FailedWrites,
-    ::testing::Values(FaultCase{"FirstByte", 0, true}, FaultCase{"MidFile", 300, true},
-                      // one byte short of the default layout
-                      FaultCase{"LastByte", sizeof kDefaultOptionsFile - 2, true},
-                      FaultCase{"NoOldFile", 100, false}),
-    CaseName());
-
-TEST_F(SaveOptionsTest, FaultBeyondTheFileLetsTheSaveSucceed) {
-  ordwell::apply_default_options();
-  ordwell::inject_write_fault_after(sizeof kDefaultOptionsFile - 1);
-  EXPECT_TRUE(ordwell::save_options());
-  EXPECT_EQ(read_options(), kDefaultOptionsFile);
-  EXPECT_TRUE(reporter_.texts.empty());
+  EXPECT_EQ(list_directory(dir_.path()), std::vector<std::string>{"cfg_options.txt"});
 }
 
 }  // namespace

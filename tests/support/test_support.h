@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/progress_log.h"
+#include "options/options_file.h"
 
 namespace ordwell_test {
 
@@ -16,6 +17,13 @@ class RecordingLog : public ordwell::ProgressLog {
   void append(const char* text) override { messages.emplace_back(text); }
   std::string joined() const;
   std::vector<std::string> messages;
+};
+
+// Keeps each save error that save_options reports.
+class RecordingReporter : public ordwell::SaveErrorReporter {
+ public:
+  void report(const char* text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
 };
 
 // A directory of its own for one test, removed with everything in it when

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Packs the built Windows programs for release:
-#   dist/ordwell-2.1-win32.zip  (build-win32: the 32-bit program)
-#   dist/ordwell-2.1-win64.zip  (build-win64)
-# each with ordwell.exe, README.txt and LICENSE.txt (Windows line ends).
+#   dist/ordwell-VERSION-win32.zip  (build-win32: the 32-bit programs)
+#   dist/ordwell-VERSION-win64.zip  (build-win64)
+# each with ordwell.exe, ordwell-cli.exe, README.txt and LICENSE.txt
+# (Windows line ends). VERSION is the project version of CMakeLists.txt.
 # Run scripts/windows-build.sh first (make dist does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-version=2.1
+version="$(sed -n 's/^project([^)]*VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt" | head -n1)"
+[ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
 dist="$root/dist"
 mkdir -p "$dist"
 
@@ -20,10 +22,14 @@ to_crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" > "$2"; }
 
 for target in win32 win64; do
   exe="$root/build-$target/shell/ordwell.exe"
-  [ -f "$exe" ] || { echo "missing $exe: run scripts/windows-build.sh" >&2; exit 1; }
+  cli="$root/build-$target/cli/ordwell-cli.exe"
+  for built in "$exe" "$cli"; do
+    [ -f "$built" ] || { echo "missing $built: run scripts/windows-build.sh" >&2; exit 1; }
+  done
   stage="$(mktemp -d)"
   trap 'rm -rf "$stage"' EXIT
   cp "$exe" "$stage/ordwell.exe"
+  cp "$cli" "$stage/ordwell-cli.exe"
   to_crlf "$root/resources/README-windows.txt" "$stage/README.txt"
   [ -n "$license" ] && to_crlf "$license" "$stage/LICENSE.txt"
   archive="$dist/ordwell-$version-$target.zip"

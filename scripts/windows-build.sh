@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds ordwell.exe twice: 32-bit (build-win32, the shipped program)
-# and 64-bit (build-win64, the one that runs under Wine here), then checks
-# that each exe needs only DLLs that every Windows has.
+# Cross-builds ordwell.exe and ordwell-cli.exe twice: 32-bit (build-win32,
+# the shipped programs) and 64-bit (build-win64, the ones that run under Wine
+# here), then checks that each exe needs only DLLs that every Windows has.
 # Usage: windows-build.sh [win32|win64]...   (default: both)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,4 +36,5 @@ for target in "${targets[@]}"; do
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >/dev/null
   cmake --build "$build" -j"$jobs"
   check_imports "$build/shell/ordwell.exe" "$arch-w64-mingw32-objdump"
+  check_imports "$build/cli/ordwell-cli.exe" "$arch-w64-mingw32-objdump"
 done

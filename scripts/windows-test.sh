@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Tests of the Windows program: the native tests of the shell's rules, then
+# Tests of the Windows programs: the native tests of the shell's rules, then
 # the GUI suite, which drives the 64-bit ordwell.exe under Wine on a private
-# X server (see tests/gui/gui_session.sh).
+# X server (see tests/gui/gui_session.sh), then ordwell-cli.exe under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-2}"
@@ -25,4 +25,21 @@ start=$(date +%s)
 status=0
 (cd "$root/build-win64/tests/gui" && ctest --output-on-failure "$@") || status=$?
 echo "GUI suite: $(( $(date +%s) - start )) s"
+
+# The command-line program, in the prefix that the GUI suite booted (it is
+# left in place when the suite ends), so no second wineboot is needed.
+cli_test="$root/tests/cli/windows_cli_test.sh"
+if [ -f "$cli_test" ]; then
+  start=$(date +%s)
+  prefix="$root/build-win64/tests/gui/session/prefix"
+  cli_status=0
+  if [ -d "$prefix" ]; then
+    WINEPREFIX="$prefix" bash "$cli_test" "$root/build-win64/cli/ordwell-cli.exe" || cli_status=$?
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+  else
+    bash "$cli_test" "$root/build-win64/cli/ordwell-cli.exe" || cli_status=$?
+  fi
+  echo "ordwell-cli.exe under Wine: $(( $(date +%s) - start )) s"
+  [ $cli_status -eq 0 ] || status=$cli_status
+fi
 exit $status

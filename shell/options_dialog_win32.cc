@@ -89,7 +89,10 @@ INT_PTR CALLBACK options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
       // without the class icon they show none (the main window keeps its
       // own through WM_SETICON).
       SetClassLongPtrW(dialog, GCLP_HICON, 0);
-      return TRUE;
+      // The intro field reads first, but the focus starts on OK as it
+      // always did: a focused field would open with its text selected.
+      SetFocus(GetDlgItem(dialog, DLGID_OPT_OK));
+      return FALSE;
     case WM_COMMAND:
       // The whole command word counts, so only notifications with code 0
       // (button clicks, Enter) act. Escape's IDCANCEL is deliberately

@@ -226,9 +226,8 @@ GUI_TEST(options_shows_defaults) {
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL),
                BST_UNCHECKED);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
-  // The first tab stop, the intro field, has the focus; Enter there still
-  // presses OK, the default button.
-  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
+  // OK has the focus, though the intro field comes first in the Tab order.
+  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
@@ -654,13 +653,13 @@ GUI_TEST(options_tab_order_follows_reading_order) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
-  // Down the left group, then the right one, the prefixes, the buttons from
-  // left to right, and round to the intro again.
+  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
+  // From OK along the buttons, round to the intro, down the left group,
+  // then the right one, the prefixes, and OK again.
   const std::vector<int> expected = {
-      DLGID_OPT_SETS,    DLGID_OPT_BINDS,        DLGID_OPT_ALIASES, DLGID_OPT_SETA,
-      DLGID_OPT_NO_SORT, DLGID_OPT_NO_UNBINDALL, DLGID_OPT_PREFIXES, DLGID_OPT_OK,
-      DLGID_OPT_CANCEL,  DLGID_OPT_APPLY,        DLGID_OPT_INTRO};
+      DLGID_OPT_CANCEL,  DLGID_OPT_APPLY,   DLGID_OPT_INTRO,         DLGID_OPT_SETS,
+      DLGID_OPT_BINDS,   DLGID_OPT_ALIASES, DLGID_OPT_SETA,          DLGID_OPT_NO_SORT,
+      DLGID_OPT_NO_UNBINDALL, DLGID_OPT_PREFIXES, DLGID_OPT_OK};
   GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 

@@ -1,6 +1,7 @@
-// Whole conversions, file to file, with the engine's collections emptied
-// before each run (a fresh program run): the bundled sample config and
-// generated configs of 1k, 10k and 100k lines.
+// Whole conversions, file to file (as the window and ordwell-cli run them):
+// the bundled sample config and generated configs of 1k, 10k and 100k lines.
+// Each conversion is a fresh run object, so nothing carries over between
+// iterations.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_inputs.h"
 #include "bench/config_gen.h"
 #include "common/limits.h"
-#include "engine/convert.h"
-#include "engine/variables.h"
-#include "options/settings.h"
+#include "common/progress_log.h"
+#include "engine/convert_file.h"
 
 namespace {
 
@@ -37,15 +38,15 @@ void run_conversions(benchmark::State& state, const std::string& input, bool rep
   const std::string output = scratch_path("out.cfg");
   std::vector<char> buffer(output.begin(), output.end());
   buffer.resize(output.size() + ordwell::kOutputPathSize, '\0');
-  ordwell::reset_settings();
-  ordwell::apply_default_options();
-  ordwell::reset_default_prefixes();
+  const ordwell::Settings settings = ordwell_bench::default_settings();
+  ordwell::NullLog log;
   for (auto _ : state) {
-    state.PauseTiming();
-    ordwell::reset_engine_state();
-    if (!replace_output) std::remove(output.c_str());
-    state.ResumeTiming();
-    if (!ordwell::convert_config(input.c_str(), buffer.data(), buffer.size())) {
+    if (!replace_output) {
+      state.PauseTiming();
+      std::remove(output.c_str());
+      state.ResumeTiming();
+    }
+    if (!ordwell::convert_config(input.c_str(), buffer.data(), buffer.size(), settings, log).success) {
       state.SkipWithError("conversion failed");
       break;
     }
@@ -54,14 +55,12 @@ void run_conversions(benchmark::State& state, const std::string& input, bool rep
 }
 
 void BM_ConvertSample(benchmark::State& state) {
-  const std::string input = ORDWELL_EXAMPLES_DIR "/q3config.cfg";
-  if (std::FILE* f = std::fopen(input.c_str(), "rb")) {
-    std::fclose(f);
-  } else {
+  std::string bytes;
+  if (!ordwell_bench::read_sample(bytes)) {
     state.SkipWithError("examples/q3config.cfg not found");
     return;
   }
-  run_conversions(state, input);
+  run_conversions(state, ordwell_bench::sample_path());
 }
 BENCHMARK(BM_ConvertSample)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,6 @@
 #include "bench/config_gen.h"
 #include "engine/entry_list.h"
 #include "engine/scanner.h"
-#include "options/settings.h"
 
 namespace {
 
@@ -32,12 +31,13 @@ void BM_Scanner(benchmark::State& state) {
   const std::vector<std::string> lines = lines_of(generate_config(10000, 10000, ConfigShape::kMixed));
   std::size_t bytes = 0;
   for (const std::string& l : lines) bytes += l.size();
+  ordwell::Scanner scanner;
   for (auto _ : state) {
     std::size_t tokens = 0;
     for (const std::string& l : lines) {
-      const char* rest = ordwell::read_token(l.c_str());
-      if (rest != nullptr) ordwell::read_value(rest);
-      for (const char* p = rest; p != nullptr; p = ordwell::read_token(p)) ++tokens;
+      const char* rest = scanner.read_token(l.c_str());
+      if (rest != nullptr) scanner.read_value(rest);
+      for (const char* p = rest; p != nullptr; p = scanner.read_token(p)) ++tokens;
     }
     benchmark::DoNotOptimize(tokens);
   }
@@ -78,13 +78,12 @@ void BM_SortEntries(benchmark::State& state) {
     std::size_t k = (i * 7919) % n;  // a fixed shuffle
     keys.push_back((k % 3 == 0 ? "+" : "") + std::string(k % 2 ? "cl_" : "cg_") + "var" + std::to_string(k));
   }
-  ordwell::reset_settings();
   for (auto _ : state) {
     state.PauseTiming();
     auto list = std::make_unique<ordwell::EntryList>();
     for (const std::string& k : keys) list->add_or_replace(k.c_str(), "\xFE" "1");
     state.ResumeTiming();
-    list->sort_entries();
+    list->sort_entries(false);
     state.PauseTiming();
     list.reset();
     state.ResumeTiming();

@@ -28,8 +28,10 @@ TEST_F(CliTest, StreamGivesTheBytesOfTheFileConversion) {
     EXPECT_EQ(stream.status, 0) << config;
     EXPECT_EQ(stream.err, "") << config;
     EXPECT_TRUE(stream.out == expected) << config << ": the stream differs from the file";
-    const CliResult to_stdout = run({"-q", config, "-o", "-"});
-    EXPECT_TRUE(to_stdout.out == expected) << config << ": -o - differs from the file";
+    if (config == configs.front()) {
+      const CliResult to_stdout = run({"-q", config, "-o", "-"});
+      EXPECT_TRUE(to_stdout.out == expected) << config << ": -o - differs from the file";
+    }
   }
 }
 

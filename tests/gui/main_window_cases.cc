@@ -452,6 +452,27 @@ GUI_TEST(read_only_options_file_shows_error_at_close) {
   GUI_CHECK_EQ(kept, original);
 }
 
+GUI_TEST(options_file_not_understood_is_kept_and_the_box_says_why) {
+  // A file with content but no section line: another file, or a layout the
+  // reader does not know. It is not saved over at the end.
+  Program program;
+  const std::string options = program.path("cfg_options.txt");
+  const std::string original = "blanks_sets = 7\r\nmy notes\r\n";
+  GUI_REQUIRE(gui::write_file(options, original));
+  GUI_REQUIRE(program.start());
+  program.post_click(ids::kClose);
+  HWND box = program.wait_window("Error");
+  GUI_REQUIRE(box != nullptr);
+  GUI_CHECK_EQ(gui::item_text(box, 0xFFFF),
+               "No [options] or [prefixes] line in\n" + options +
+                   "\nso it was not read as options; can't save options over it.");
+  gui::post_click_item(box, IDOK);
+  GUI_CHECK(program.wait_exit());
+  std::string kept;
+  GUI_CHECK(gui::read_file(options, &kept));
+  GUI_CHECK_EQ(kept, original);
+}
+
 namespace {
 // The chooser's file-name field: an edit control, or the edit inside the
 // file-name combo box.

@@ -69,7 +69,8 @@ TEST_P(DurabilityOrder, FileSyncedThenRenamedThenFolderSynced) {
   const std::string temp = renamed->substr(7, renamed->size() - 7 - target.size() - 1);
   const std::string temp_name = temp.substr(temp.rfind('/') + 1);
 
-  const auto file_synced = std::find(events.begin(), renamed, "fsync " + real_dir() + "/" + temp_name);
+  const auto file_synced =
+      std::find(events.begin(), renamed, "fsync " + real_dir() + "/" + temp_name);
   EXPECT_NE(file_synced, renamed) << "no fsync of the new file before the rename: "
                                   << ::testing::PrintToString(events);
   const auto folder_synced = std::find(renamed, events.end(), "fsync " + real_dir());
@@ -109,13 +110,32 @@ TEST_F(DurabilityTest, LongDerivedNameIsWritten) {
 }
 
 // A name in letters of several bytes is shortened between letters, never
-// inside one.
-TEST_F(DurabilityTest, LongNameOfWideLettersIsWritten) {
-  std::string name;
-  while (name.size() + 2 + 4 <= 255) name += "\xD0\x96";  // Cyrillic Zhe, two bytes
+// inside one (some file systems take only whole UTF-8 letters).
+TEST_F(DurabilityTest, LongNameOfWideLettersIsCutBetweenLetters) {
+  const std::string zhe = "\xD0\x96";  // Cyrillic, two bytes
+  // One plain letter first puts the cut for the suffix inside a Zhe.
+  std::string name = "x";
+  while (name.size() + zhe.size() + 4 <= 255) name += zhe;
   name += ".cfg";
+  SyncSpy spy;
   EXPECT_TRUE(convert(path("in.cfg"), path(name)));
   EXPECT_EQ(entries(), (Names{"in.cfg", name}));
+  const std::string head = "rename " + dir() + "/";
+  std::string temp_name;
+  for (const std::string& event : spy.events()) {
+    if (event.rfind(head, 0) == 0) {
+      temp_name = event.substr(head.size(), event.find(' ', head.size()) - head.size());
+    }
+  }
+  const std::size_t suffix = temp_name.find(".tmp-");
+  ASSERT_NE(suffix, std::string::npos) << temp_name;
+  const std::string kept = temp_name.substr(0, suffix);
+  EXPECT_LE(temp_name.size(), 255u);
+  ASSERT_EQ(kept.substr(0, 1), "x");
+  EXPECT_EQ((kept.size() - 1) % zhe.size(), 0u);
+  for (std::size_t i = 1; i < kept.size(); i += zhe.size()) {
+    ASSERT_EQ(kept.substr(i, zhe.size()), zhe) << "cut inside a letter at byte " << i;
+  }
 }
 
 }  // namespace

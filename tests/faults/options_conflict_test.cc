@@ -110,8 +110,8 @@ TEST_F(OptionsConflictTest, ProgramRefusesBeforeWriting) {
     SCOPED_TRACE(args[1]);
     CliProcess cli(args, dir());
     EXPECT_EQ(cli.wait(), 2);
-    EXPECT_EQ(cli.err().rfind("ordwell-cli: the options file '" + args[1] + "' is the same file as '", 0), 0u)
-        << cli.err();
+    const std::string said = "ordwell-cli: the options file '" + args[1] + "' is the same file as '";
+    EXPECT_EQ(cli.err().rfind(said, 0), 0u) << cli.err();
     EXPECT_EQ(read_file(path("q3config.cfg")), kConfig);
     EXPECT_EQ(entries(), (Names{"dangling.cfg", "hard.cfg", "link.cfg", "q3config.cfg", "sub"}));
   }

@@ -46,14 +46,23 @@ test('the shipped files stay under 300 KB', (t) => {
 
 test('page load to ready', async (t) => {
   const times = [];
+  const afterFiles = [];
   for (let i = 0; i < PAGE_LOADS; i++) {
     // A fresh profile each time: nothing cached.
     const { page, context } = await browser.openPage();
-    times.push(await page.evaluate(() => window.ordwell.readyAt));
+    const [ready, filesIn] = await page.evaluate(() => [
+      window.ordwell.readyAt,
+      Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)),
+    ]);
+    times.push(ready);
+    // The page's own work once its last file has arrived: decoding and
+    // compiling the module, running the scripts.
+    afterFiles.push(ready - filesIn);
     await context.close();
   }
   report(t, `ready: median ${median(times).toFixed(1)} ms over ${PAGE_LOADS} fresh loads ` +
-    `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`);
+    `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)}); ` +
+    `after the last file arrived: median ${median(afterFiles).toFixed(1)} ms`);
 });
 
 test('one conversion of examples/q3config.cfg', async (t) => {

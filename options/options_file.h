@@ -67,9 +67,4 @@ std::string options_file_text(Settings& settings);
 bool save_options(Settings& settings, OptionsFileStatus loaded, SaveErrorReporter& reporter,
                   FileWriter& writer = system_file_writer());
 
-// For a caller that did not keep what load_options found: the file is
-// examined now, as load_options would find it.
-bool save_options(Settings& settings, SaveErrorReporter& reporter,
-                  FileWriter& writer = system_file_writer());
-
 }  // namespace ordwell

@@ -7,7 +7,6 @@
 #include "common/format_temp.h"
 #include "engine/output_text.h"
 #include "options/options_file.h"
-#include "common/progress_log.h"
 #include "platform/replacing_file.h"
 
 namespace ordwell {
@@ -101,13 +100,6 @@ bool save_options(Settings& settings, OptionsFileStatus loaded, SaveErrorReporte
     return false;
   }
   return true;
-}
-
-bool save_options(Settings& settings, SaveErrorReporter& reporter, FileWriter& writer) {
-  Settings found;
-  found.options_path = settings.options_path;
-  NullLog quiet;
-  return save_options(settings, load_options(found, quiet), reporter, writer);
 }
 
 }  // namespace ordwell

@@ -319,22 +319,6 @@ INSTANTIATE_TEST_SUITE_P(Options, UnderstoodTest, ::testing::ValuesIn(kUnderstoo
                            return std::string(param_info.param.name);
                          });
 
-// A caller that did not keep load_options' answer gets the same protection:
-// the file is examined when it is saved.
-TEST_F(OptionsFaultTest, SaveWithoutTheLoadAnswerExaminesTheFile) {
-  const std::string notes = "my own notes\r\n";
-  write_file(options_path_, notes);
-  EXPECT_FALSE(ordwell::save_options(settings_, reporter_));
-  EXPECT_EQ(reporter_.texts, Names{not_options_refusal()});
-  EXPECT_EQ(read_file(options_path_), notes);
-
-  reporter_.texts.clear();
-  write_file(options_path_, kOldOptions);
-  EXPECT_TRUE(ordwell::save_options(settings_, reporter_));
-  EXPECT_TRUE(reporter_.texts.empty());
-  EXPECT_EQ(read_file(options_path_), ordwell::options_file_text(settings_));
-}
-
 // The program writes negative columns as "-5"; they come back as they went.
 TEST_F(OptionsFaultTest, NegativeColumnsSurviveASave) {
   settings_.blanks_sets = -5;

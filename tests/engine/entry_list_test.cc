@@ -25,16 +25,6 @@ std::vector<std::string> keys_of(const EntryList& list) {
   return keys;
 }
 
-// Fills a list with the keys in order (value: the key's arrival number) and
-// sorts it.
-std::vector<std::string> sorted(std::initializer_list<const char*> keys) {
-  EntryList list;
-  int n = 0;
-  for (const char* key : keys) list.add_or_replace(key, std::to_string(n++).c_str());
-  list.sort_entries(false);
-  return keys_of(list);
-}
-
 using Keys = std::vector<std::string>;
 
 TEST_F(EntryListTest, AddOrReplaceKeepsTheFirstPlace) {

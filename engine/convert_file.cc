@@ -100,8 +100,9 @@ FileConversion convert_config(const char* input_path, char* output_path, std::si
   std::string input;
   clear_system_error();
   const ReadStatus status = read_all(in, kMaxInputSize, input);
-  const std::string read_reason =
-      status == ReadStatus::kTooLarge ? too_large_reason() : last_system_error_text();
+  std::string read_reason;
+  if (status == ReadStatus::kTooLarge) read_reason = too_large_reason();
+  if (status == ReadStatus::kError) read_reason = last_system_error_text();
   std::fclose(in);
   if (status != ReadStatus::kOk) {
     output.discard();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <string>
 
 #include "engine/binds.h"
+#include "engine/convert_file.h"
 #include "engine/document.h"
 #include "engine/variables.h"
 #include "common/settings.h"
@@ -90,6 +93,31 @@ TEST_F(ConvertOutputTest, AliasLineHasTwentyFourBlanks) {
     ordwell::write_alias_line("zoomin", "fov 30", 30, out);
   });
   EXPECT_EQ(line, "\talias\t\"zoomin\"" + blanks(24) + "\"fov 30\" \r\n");
+}
+
+TEST_F(ConvertOutputTest, SuccessfulFileRunLogsEightMessages) {
+  write_file(path("in.cfg"), "bind a b\r\n");
+  EXPECT_TRUE(convert(path("in.cfg"), path("out.cfg")));
+  EXPECT_EQ(log_.messages, kSuccessLog);
+  EXPECT_TRUE(file_exists(path("out.cfg")));
+}
+
+TEST_F(ConvertOutputTest, DefaultOutputName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\games\\q3config.cfg", "C:\\games\\a_q3config.cfg"},
+      {"q3config.cfg", "a_q3config.cfg"},
+      {"dir\\sub/x.cfg", "dir\\a_sub/x.cfg"},  // any backslash wins over a later slash
+      {"a/b/c.cfg", "a/b/a_c.cfg"},
+      {"dir/", "dir/a_"},
+      {"dir\\", "dir\\a_"},
+      {"", "a_"},
+  };
+  for (const auto& c : cases) {
+    char buffer[64] = {};
+    std::memcpy(buffer, c.first.data(), c.first.size());
+    ordwell::default_output_name(buffer);
+    EXPECT_EQ(std::string(buffer), c.second) << "path: " << c.first;
+  }
 }
 
 TEST_F(ConvertOutputTest, EmptyInputStillGivesTheFrame) {

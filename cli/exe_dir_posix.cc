@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -12,9 +13,6 @@
 
 namespace ordwell {
 namespace {
-
-constexpr std::size_t kFirstLinkBufferSize = 256;
-constexpr std::size_t kMaxLinkBufferSize = 1 << 16;
 
 // The text up to and including its last "/", or "" when it has none.
 std::string directory_part(const std::string& path) {
@@ -37,6 +35,9 @@ std::string read_self_path() {
   return std::string(buffer.data());
 }
 #else
+constexpr std::size_t kFirstLinkBufferSize = 256;
+constexpr std::size_t kMaxLinkBufferSize = 1 << 16;
+
 // readlink does not say how long the target is: grow until it fits.
 std::string read_self_path() {
   for (std::size_t size = kFirstLinkBufferSize; size <= kMaxLinkBufferSize; size *= 2) {

@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
   ordwell::TerminalLog log(stderr, cli.quiet || cli.compare);
   ordwell::TerminalSaveErrors save_errors(log);
   const ordwell::OptionsFileStatus options_found = ordwell::load_options(settings, log);
-  // Quiet hides the load message; a file that could not be read shows up
-  // again, as an error, if --save-options would have to write over it.
-  log.release(false);
+  // Quiet hides the load message, unless the file is there but could not
+  // be read: the run then goes on with the defaults, which the player did
+  // not ask for.
+  log.release(options_found == ordwell::OptionsFileStatus::kUnreadable);
 
   if (cli.compare) return ordwell::run_compare(cli.files[0], cli.files[1], settings, log);
 

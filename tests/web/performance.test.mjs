@@ -1,6 +1,5 @@
 // Figures for docs/performance.md, measured in the browser: page load to
-// ready, one conversion of the bundled example, the size of the shipped
-// files. Only the size is a check (it does not depend on the machine); the
+// ready, conversions of the bundled example, the size of the shipped files. Only the size is a check (it does not depend on the machine); the
 // times are reported, and written to ORDWELL_WEB_REPORT when it is set.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -44,28 +43,42 @@ test('the shipped files stay under 300 KB', (t) => {
   assert.ok(total < SIZE_GOAL_BYTES, `${total} bytes`);
 });
 
-test('page load to ready', async (t) => {
-  const times = [];
+// Both in bytes, as the page and the API take them.
+const exampleBase64 = () => readFileSync(example).toString('base64');
+
+test('page load to ready, and the first conversion after it', async (t) => {
+  const ready = [];
   const afterFiles = [];
+  const firstConversion = [];
   for (let i = 0; i < PAGE_LOADS; i++) {
     // A fresh profile each time: nothing cached.
     const { page, context } = await browser.openPage();
-    const [ready, filesIn] = await page.evaluate(() => [
-      window.ordwell.readyAt,
-      Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)),
-    ]);
-    times.push(ready);
+    const figures = await page.evaluate((text) => {
+      const input = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+      const start = performance.now();
+      window.ordwell.convert(input);
+      return {
+        ready: window.ordwell.readyAt,
+        filesIn: Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)),
+        first: performance.now() - start,
+      };
+    }, exampleBase64());
+    ready.push(figures.ready);
     // The page's own work once its last file has arrived: decoding and
     // compiling the module, running the scripts.
-    afterFiles.push(ready - filesIn);
+    afterFiles.push(figures.ready - figures.filesIn);
+    // The first call also compiles the engine's functions.
+    firstConversion.push(figures.first);
     await context.close();
   }
-  report(t, `ready: median ${median(times).toFixed(1)} ms over ${PAGE_LOADS} fresh loads ` +
-    `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)}); ` +
+  report(t, `ready: median ${median(ready).toFixed(1)} ms over ${PAGE_LOADS} fresh loads ` +
+    `(min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)}); ` +
     `after the last file arrived: median ${median(afterFiles).toFixed(1)} ms`);
+  report(t, `first conversion of q3config.cfg in a fresh page: median ${median(firstConversion).toFixed(2)} ms ` +
+    `(min ${Math.min(...firstConversion).toFixed(2)}, max ${Math.max(...firstConversion).toFixed(2)})`);
 });
 
-test('one conversion of examples/q3config.cfg', async (t) => {
+test('repeated conversions of examples/q3config.cfg', async (t) => {
   const { page, context } = await browser.openPage();
   const times = await page.evaluate(([text, count]) => {
     const input = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
@@ -76,8 +89,8 @@ test('one conversion of examples/q3config.cfg', async (t) => {
       spent.push(performance.now() - start);
     }
     return spent;
-  }, [readFileSync(example).toString('base64'), CONVERSIONS]);
+  }, [exampleBase64(), CONVERSIONS]);
   await context.close();
-  report(t, `convert q3config.cfg: first ${times[0].toFixed(2)} ms, ` +
-    `then median ${median(times.slice(1)).toFixed(2)} ms over ${CONVERSIONS - 1}`);
+  report(t, `repeated conversion of q3config.cfg: median ${median(times).toFixed(2)} ms over ${CONVERSIONS} ` +
+    `(min ${Math.min(...times).toFixed(2)})`);
 });

@@ -32,7 +32,7 @@ bool holds_several_commands(std::string_view line) {
 }  // namespace
 
 Conversion::Conversion(const Settings& settings, ProgressLog& log)
-    : settings_(settings), log_(log), variables_(settings.prefixes, log) {}
+    : settings_(settings), variables_(settings.prefixes, log) {}
 
 void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
   LineState state;

@@ -68,7 +68,6 @@ class Conversion {
   bool writes_reset_binds() const;
 
   const Settings& settings_;
-  ProgressLog& log_;
   Scanner scanner_;
   FormatTemp format_temp_;
   EntryList exec_list_;

@@ -1,5 +1,6 @@
 #include "engine/entry_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -111,8 +112,64 @@ void EntryList::for_each_replaced(const std::function<void(uint64_t, uint64_t)>&
   }
 }
 
+namespace {
+
+// A merge sort that stays within bounds whatever the comparison answers.
+template <typename T, typename Less>
+void merge_sort(std::vector<T>& items, Less less) {
+  std::vector<T> buffer(items.size());
+  for (std::size_t width = 1; width < items.size(); width *= 2) {
+    for (std::size_t left = 0; left < items.size(); left += 2 * width) {
+      const std::size_t middle = std::min(left + width, items.size());
+      const std::size_t right = std::min(left + 2 * width, items.size());
+      std::size_t i = left, j = middle, out = left;
+      while (i < middle && j < right) buffer[out++] = less(items[j], items[i]) ? items[j++] : items[i++];
+      while (i < middle) buffer[out++] = items[i++];
+      while (j < right) buffer[out++] = items[j++];
+    }
+    items.swap(buffer);
+  }
+}
+
+}  // namespace
+
+bool EntryList::sort_if_ordered_consistently() {
+  // compare_keys is plain byte order (a strict total order on distinct keys)
+  // unless numbers of two or more digits, a "+" facing a "-" or a marker
+  // byte come into play. Only then must the candidate be checked pair by
+  // pair.
+  bool plain = true, plus = false, minus = false;
+  for (const Slot& slot : slots_) {
+    if (slot.number > 9 || slot.stepped != slot.entry->key.c_str()) plain = false;
+    plus = plus || slot.stepped[0] == '+';
+    minus = minus || slot.stepped[0] == '-';
+  }
+  if (plus && minus) plain = false;
+
+  std::vector<Slot> candidate = slots_;
+  merge_sort(candidate, [](const Slot& a, const Slot& b) { return compare_slots(a, b) < 0; });
+  if (!plain) {
+    const std::size_t n = candidate.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (compare_slots(candidate[i], candidate[i + 1]) >= 0) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = i + 2; j < n; ++j) {
+        if (compare_slots(candidate[i], candidate[j]) >= 0) return false;
+      }
+    }
+  }
+  slots_.swap(candidate);
+  return true;
+}
+
 void EntryList::sort_entries(bool no_sort) {
   if (no_sort) return;
+  // When compare_keys orders this list's keys as one strict total order
+  // (every pair agrees with one line-up, so no ties and no cycles), the
+  // exchange sort below ends in exactly that ascending line-up, which a
+  // merge sort finds faster.
+  if (slots_.size() >= kMergeSortFrom && sort_if_ordered_consistently()) return;
   // The program's exchange sort: every place p is compared with every other
   // place q, and the two pairs change places whenever q's key sorts after
   // p's. Its order is the output order, also for keys that compare_keys does

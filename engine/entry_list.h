@@ -59,6 +59,11 @@ class EntryList {
     Entry* entry;
   };
   static int32_t compare_slots(const Slot& a, const Slot& b);
+  // Sorts by a merge sort and returns true when compare_keys orders the keys
+  // consistently; false, with the list unchanged, otherwise.
+  bool sort_if_ordered_consistently();
+  // Below this size the exchange sort costs less than the check.
+  static constexpr std::size_t kMergeSortFrom = 8;
   Entry* find(std::string_view key, std::size_t hash) const;
   void grow_index();
 

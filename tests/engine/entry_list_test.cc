@@ -2,6 +2,8 @@
 // whose exact order (with a non-transitive comparison) is the output order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -168,6 +170,47 @@ TEST_F(EntryListTest, ReplacedValuesRememberWhereTheyCameFrom) {
   list.for_each_replaced([&](uint64_t earlier, uint64_t winner) { replaced.emplace_back(earlier, winner); });
   EXPECT_EQ(replaced, (std::vector<std::pair<uint64_t, uint64_t>>{{10, 40}, {30, 40}}));
   EXPECT_EQ(entries_of(list), (Pairs{{"a", "4"}, {"b", "2"}, {"c", "6"}}));
+}
+
+// The exchange sort as the program defines it, on plain strings, written
+// out here on its own so the list's faster paths can be held against it.
+std::vector<std::string> exchange_sorted(std::vector<std::string> keys) {
+  for (std::size_t p = 0; p < keys.size(); ++p) {
+    for (std::size_t q = 0; q < keys.size(); ++q) {
+      if (q != p && ordwell::compare_keys(keys[q].c_str(), keys[p].c_str()) > 0) {
+        std::swap(keys[p], keys[q]);
+      }
+    }
+  }
+  return keys;
+}
+
+TEST_F(EntryListTest, SortGivesTheExchangeOrderForEveryKindOfKeySet) {
+  // Sets of plain words, names with numbers (which can compare in cycles),
+  // +/- pairs (which compare equal) and marker bytes, large enough for the
+  // merge sort to be tried.
+  const std::vector<std::string> pieces = {"a", "b", "cg_", "Z", "x", "1", "2", "10", "12",
+                                           "007", "+", "-", "\xFE", "\xE9", "_", "99"};
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int round = 0; round < 400; ++round) {
+    const uint32_t allowed = 4 + static_cast<uint32_t>(round) % (pieces.size() - 3);
+    std::vector<std::string> keys;
+    EntryList list;
+    const uint32_t count = 1 + next(40);
+    for (uint32_t k = 0; k < count; ++k) {
+      std::string key;
+      for (uint32_t part = 1 + next(4); part > 0; --part) key += pieces[next(allowed)];
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+      keys.push_back(key);
+      list.add_or_replace(key.c_str(), "v");
+    }
+    list.sort_entries(false);
+    ASSERT_EQ(keys_of(list), exchange_sorted(keys)) << "round " << round;
+  }
 }
 
 TEST_F(EntryListTest, SortingTwiceIsStableForConsistentKeys) {

@@ -21,9 +21,8 @@ inline const unsigned char* skip_marker(const char* text) {
 inline int32_t compare_stepped(const unsigned char* a, const unsigned char* b, int32_t x,
                                int32_t y) {
   // Numbers decide only when they differ, are both non-zero and at least one
-  // has two digits; the difference wraps like the 32-bit original. (Tested
-  // before the sign step below: that step passes no digit, so it cannot
-  // change the numbers.)
+  // has two digits; the difference wraps in 32 bits. (Tested before the sign
+  // step below: that step passes no digit, so it cannot change the numbers.)
   if (x != y && x != 0 && y != 0 && (x > 9 || y > 9)) {
     return static_cast<int32_t>(static_cast<uint32_t>(x) - static_cast<uint32_t>(y));
   }

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "platform/file_ops.h"
 
@@ -30,12 +31,13 @@ ReadStatus read_all(std::FILE* file, std::size_t limit, std::string& bytes) {
     if (expected > limit) return ReadStatus::kTooLarge;
     bytes.reserve(expected + kChunk);  // the last read asks for a whole chunk
   }
+  // Read through a chunk of its own and appended: growing the string by
+  // resize would fill every byte with zeros first.
+  std::unique_ptr<char[]> chunk(new char[kChunk]);
   for (;;) {
-    const std::size_t old_size = bytes.size();
-    if (old_size > limit) return ReadStatus::kTooLarge;
-    bytes.resize(old_size + kChunk);
-    const std::size_t got = std::fread(&bytes[old_size], 1, kChunk, file);
-    bytes.resize(old_size + got);
+    if (bytes.size() > limit) return ReadStatus::kTooLarge;
+    const std::size_t got = std::fread(chunk.get(), 1, kChunk, file);
+    bytes.append(chunk.get(), got);
     if (got < kChunk) {
       if (std::ferror(file)) return ReadStatus::kError;
       if (std::feof(file)) break;

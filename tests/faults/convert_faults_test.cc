@@ -264,6 +264,16 @@ TEST_F(ConvertFaultTest, InputTooLarge) {
   EXPECT_EQ(entries(), (Names{"huge.cfg", "in.cfg", "out.cfg"}));
 }
 
+TEST_F(ConvertFaultTest, EndlessInputStopsAtTheLimit) {
+  if (access("/dev/zero", R_OK) != 0) GTEST_SKIP() << "no /dev/zero here";
+  write_file(path("out.cfg"), "previous output");
+  EXPECT_FALSE(convert("/dev/zero", path("out.cfg")));
+  EXPECT_EQ(log_.messages, (Log{kOpening, "Done.\r\n", "Reading from config...",
+                                "Error: Can't read input file.\r\n",
+                                detail("/dev/zero", "Larger than 256 MiB")}));
+  EXPECT_EQ(read_file(path("out.cfg")), "previous output");
+}
+
 // Whatever byte the disk fills up at, the run reports it and the previous
 // output survives whole; with room for every byte the run succeeds.
 TEST_F(ConvertFaultTest, WriteFailingAtEveryOffset) {

@@ -10,10 +10,13 @@
 namespace ordwell {
 namespace {
 
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+// A note's line end is first looked for within this many bytes.
+constexpr std::size_t kLineEndWindow = 64;
 
 // A ";" outside quotes and outside a comment separates console commands.
 bool holds_several_commands(std::string_view line) {
+  // Most lines hold no ";" at all: one memchr instead of a walk per byte.
+  if (line.find(';') == std::string_view::npos) return false;
   bool quoted = false;
   bool token_start = true;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -109,9 +112,19 @@ void Conversion::read(std::string_view bytes) {
   text_ = bytes;
   uint32_t number = 0;
   std::size_t start = 0;
+  // The next CR and the next LF at or after start, each searched again only
+  // once start has passed it: memchr speed, and a file of CRs alone never
+  // has its LF search rerun over the whole rest.
+  auto next_of = [&bytes](char c, std::size_t from) {
+    const std::size_t at = bytes.find(c, from);
+    return at == std::string_view::npos ? bytes.size() : at;
+  };
+  std::size_t next_cr = next_of('\r', 0);
+  std::size_t next_lf = next_of('\n', 0);
   while (start < bytes.size()) {
-    std::size_t end = start;
-    while (end < bytes.size() && !is_line_end(bytes[end])) ++end;
+    if (next_cr < start) next_cr = next_of('\r', start);
+    if (next_lf < start) next_lf = next_of('\n', start);
+    std::size_t end = std::min(next_cr, next_lf);
     ++number;
     read_line(bytes.substr(start, end - start), number, static_cast<uint32_t>(start));
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
@@ -126,8 +139,22 @@ void Conversion::read(std::string_view bytes) {
 
 std::string Conversion::line_text(uint32_t offset) const {
   if (offset > text_.size()) return std::string();
+  // The line end is looked for in windows that double, so a short line
+  // costs two short memchr calls and a long one no more than its length.
   std::size_t end = offset;
-  while (end < text_.size() && !is_line_end(text_[end])) ++end;
+  for (std::size_t window = kLineEndWindow; end < text_.size(); window *= 2) {
+    const std::size_t length = std::min(window, text_.size() - end);
+    const char* part = text_.data() + end;
+    const auto* cr = static_cast<const char*>(std::memchr(part, '\r', length));
+    const auto* lf = static_cast<const char*>(std::memchr(part, '\n', length));
+    if (cr == nullptr && lf == nullptr) {
+      end += length;
+      continue;
+    }
+    const char* first = cr == nullptr ? lf : lf == nullptr ? cr : std::min(cr, lf);
+    end += static_cast<std::size_t>(first - part);
+    break;
+  }
   return std::string(text_.substr(offset, end - offset));
 }
 

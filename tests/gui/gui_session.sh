@@ -37,13 +37,13 @@ start)
   rm -rf "$state"
   mkdir -p "$state/fixtures"
 
-  # Fixtures: the sample and a few real configs, each with the output that
-  # the command-line tool writes for it with the default options.
+  # Fixtures: the sample and every real config of the corpus, each with the
+  # output that the command-line tool writes for it with the default options.
   inputs=("$source_dir/examples/q3config.cfg")
   . "$source_dir/scripts/corpus-dir.sh"
   corpus="$ORDWELL_CORPUS_DIR"
   if [ -n "$corpus" ] && [ -d "$corpus" ]; then
-    for f in "$corpus"/06-q3-q3config222.cfg "$corpus"/14-ql-repconfig.cfg "$corpus"/03-qw-ezquake-tf.cfg; do
+    for f in "$corpus"/*.cfg; do
       [ -f "$f" ] && inputs+=("$f")
     done
   else

@@ -69,7 +69,8 @@ Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
   char* token = scanner.token();
   if (token[0] == '\0') return result;
   KeyCategory category = classify_key(token);
-  const std::string key = token;
+  std::string& key = key_;  // scratch kept between lines
+  key.assign(token);
 
   position = scanner.read_value(position);
   // An empty value (also an empty quoted one) unbinds nothing: dropped.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/collected.h"
 #include "engine/entry_list.h"
@@ -49,6 +50,7 @@ class BindGroups {
  private:
   std::array<EntryList, kKeyCategoryCount> lists_;
   std::array<bool, kKeyCategoryCount> seen_{};
+  std::string key_;  // scratch for add
 };
 
 }  // namespace ordwell

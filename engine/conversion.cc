@@ -1,7 +1,9 @@
 #include "engine/conversion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "common/text_encoding.h"
 #include "engine/collected.h"
@@ -64,7 +66,8 @@ void Conversion::dispatch(const char* line, uint64_t origin, LineState& state) {
   } else if (begins_with_ignoring_case(token, "alias")) {
     const char* position = scanner_.read_token(rest);
     if (scanner_.token()[0] != '\0') {
-      const std::string name = scanner_.token();
+      std::string& name = alias_name_;  // scratch kept between lines
+      name.assign(scanner_.token());
       const char* after = scanner_.read_value(position);
       if (scanner_.token()[0] != '\0') {
         alias_seen_ = true;
@@ -178,17 +181,57 @@ void Conversion::finish_notes() {
     }
   }
   unbindall_origins_.clear();
-  auto replaced = [this](uint64_t earlier, uint64_t winner) {
-    add_note(origin_line(earlier), NoteKind::kReplaced, origin_offset(earlier), origin_line(winner));
-  };
-  exec_list_.for_each_replaced(replaced);
-  alias_list_.for_each_replaced(replaced);
-  binds_.for_each_replaced(replaced);
-  variables_.for_each_replaced(replaced);
   std::stable_sort(notes_.begin(), notes_.end(), [](const Note& a, const Note& b) {
     if (a.line != b.line) return a.line < b.line;
     return static_cast<int>(a.kind) < static_cast<int>(b.kind);
   });
+
+  // A config that sets its keys over and over has a replaced note for
+  // nearly every line. They are put in line order as plain numbers first
+  // and only then made into notes, each behind the other notes of its line
+  // (replaced is the last kind): notes hold texts, and sorting them costs
+  // more than the rest of the conversion.
+  struct Replaced {
+    uint32_t line, offset, by_line;
+  };
+  auto for_each_replaced = [this](const std::function<void(uint64_t, uint64_t)>& fn) {
+    exec_list_.for_each_replaced(fn);
+    alias_list_.for_each_replaced(fn);
+    binds_.for_each_replaced(fn);
+    variables_.for_each_replaced(fn);
+  };
+  // Line numbers are small and dense, so a counting sort puts the records
+  // in line order (keeping their order within a line) without comparisons.
+  std::size_t count = 0;
+  uint32_t last_line = 0;
+  for_each_replaced([&](uint64_t earlier, uint64_t) {
+    ++count;
+    last_line = std::max(last_line, origin_line(earlier));
+  });
+  if (count == 0) return;
+  std::vector<uint32_t> starts(static_cast<std::size_t>(last_line) + 2, 0);
+  for_each_replaced([&starts](uint64_t earlier, uint64_t) { ++starts[origin_line(earlier) + 1]; });
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::vector<Replaced> replaced(count);
+  for_each_replaced([&](uint64_t earlier, uint64_t winner) {
+    const uint32_t line = origin_line(earlier);
+    replaced[starts[line]++] = Replaced{line, origin_offset(earlier), origin_line(winner)};
+  });
+
+  std::vector<Note> others;
+  others.swap(notes_);
+  notes_.reserve(others.size() + replaced.size());
+  auto next = replaced.cbegin();
+  auto add_replaced_before = [&](uint32_t line) {
+    for (; next != replaced.cend() && next->line < line; ++next) {
+      add_note(next->line, NoteKind::kReplaced, next->offset, next->by_line);
+    }
+  };
+  for (Note& note : others) {
+    add_replaced_before(note.line);
+    notes_.push_back(std::move(note));
+  }
+  add_replaced_before(UINT32_MAX);
 }
 
 std::string Conversion::write() {

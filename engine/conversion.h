@@ -81,6 +81,7 @@ class Conversion {
   std::string_view text_;  // the input's text while read runs
   std::vector<Note> notes_;
   std::vector<uint64_t> unbindall_origins_;
+  std::string alias_name_;  // scratch for dispatch
 };
 
 // What an in-memory conversion gives back.

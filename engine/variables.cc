@@ -31,19 +31,22 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   const char* position = scanner.read_token(text);
   if (scanner.token()[0] == '\0') return result;
   const int group = find_group(scanner.token());
-  const std::string name = scanner.token();
+  // Scratch strings kept between lines: no allocation per line.
+  std::string& name = name_;
+  name.assign(scanner.token());
 
   position = scanner.read_token(position);
   // seta g_log "" clears a setting in the game, so an empty quoted value is
   // kept; no value at all is not.
   if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) return result;
-  const std::string value = scanner.token();
+  std::string& value = value_;
+  value.assign(scanner.token());
 
   // The optional flag; anything after it is not read.
   const char* after_flag = scanner.read_token(position);
-  std::string stored;
+  std::string& stored = stored_;
+  stored.clear();
   if (scanner.token()[0] == '\0') {
-    stored.reserve(value.size() + 1);
     stored += static_cast<char>(kPlainValueMarker);
     stored += value;
     result.words_ignored = after_flag != nullptr;

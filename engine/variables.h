@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "common/format_temp.h"
 #include "common/limits.h"
@@ -48,6 +49,7 @@ class VariableGroups {
   std::array<bool, kMaxPrefixes> seen_{};
   EntryList others_;
   bool others_seen_ = false;
+  std::string name_, value_, stored_;  // scratch for add
 };
 
 }  // namespace ordwell

@@ -25,7 +25,11 @@ bool holds_several_commands(std::string_view line) {
     const char c = line[i];
     if (c == '"') {
       quoted = !quoted;
-    } else if (!quoted) {
+      // A closing quote ends its token: a comment may follow at once.
+      token_start = !quoted;
+      continue;
+    }
+    if (!quoted) {
       if (c == ';') return true;
       if (token_start && c == '/' && i + 1 < line.size() && line[i + 1] == '/') return false;
     }

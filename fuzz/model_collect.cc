@@ -49,17 +49,22 @@ bool more_words(const std::string& line, std::size_t at) {
 }
 
 // A ";" outside double quotes separates console commands, unless a comment
-// ("//" at the start of the line or right after a blank) came first.
+// ("//" at the start of the line, right after a blank or right after a
+// closing quote) came first.
 bool several_commands(const std::string& line) {
   bool quoted = false;
+  bool after_closing_quote = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') {
       quoted = !quoted;
+      after_closing_quote = !quoted;
       continue;
     }
+    const bool closed_just_before = after_closing_quote;
+    after_closing_quote = false;
     if (quoted) continue;
     if (line[i] == ';') return true;
-    const bool may_begin = i == 0 || blank(line[i - 1]);
+    const bool may_begin = i == 0 || blank(line[i - 1]) || closed_just_before;
     if (may_begin && line.compare(i, 2, "//") == 0) return false;
   }
   return false;

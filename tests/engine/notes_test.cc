@@ -111,8 +111,10 @@ TEST_F(NotesTest, CountAndDescription) {
 }
 
 TEST_F(NotesTest, CleanConfigHasNoNotes) {
+  // A comment right after a closing quote hides its ";" as the game's
+  // console does.
   EXPECT_TRUE(notes_of("// c\r\nbind a b\r\nseta x \"1\"\r\nset y 2 u\r\nexec e.cfg\r\n"
-                       "alias z \"w; v\"\r\nunbindall\r\n\r\n")
+                       "alias z \"w; v\"\r\nunbindall\r\nbind x \"say hi\"//; quit\r\n\r\n")
                   .empty());
 }
 

@@ -91,10 +91,7 @@ bool BindGroups::any() const {
 }
 
 void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out) {
-  out.put("\tbind\t\"");
-  out.put(key);
-  out.put("\"");
-  write_padding(std::strlen(key), column, out);
+  write_aligned_name("bind", key, column, out);
   out.put("\"");
   out.put(value);
   out.put("\"");

@@ -37,11 +37,17 @@ void write_exec_line(const char* name, OutputText& out) {
   out.put(kLineEnd);
 }
 
-void write_alias_line(const char* name, const char* text, int32_t column, OutputText& out) {
-  out.put("\talias\t\"");
+void write_aligned_name(const char* command, const char* name, int32_t column, OutputText& out) {
+  out.put("\t");
+  out.put(command);
+  out.put("\t\"");
   out.put(name);
   out.put("\"");
   write_padding(std::strlen(name), column, out);
+}
+
+void write_alias_line(const char* name, const char* text, int32_t column, OutputText& out) {
+  write_aligned_name("alias", name, column, out);
   out.put("\"");
   out.put(text);
   out.put("\"");

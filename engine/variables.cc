@@ -71,10 +71,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
 
 void write_variable_line(const char* name, const char* stored, bool seta, int32_t column,
                          OutputText& out) {
-  out.put(seta ? "\tseta\t\"" : "\tset\t\"");
-  out.put(name);
-  out.put("\"");
-  write_padding(std::strlen(name), column, out);
+  write_aligned_name(seta ? "seta" : "set", name, column, out);
   out.put("\"");
   const unsigned char marker = static_cast<unsigned char>(stored[0]);
   if (marker == kFlaggedValueMarker) {

@@ -64,6 +64,14 @@ void send_texts(int fd, char kind, const std::vector<std::string>& texts) {
   }
 }
 
+bool drop_to_nobody(const std::string& dir) {
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return false;
+  // A temporary directory under a private parent stays out of reach.
+  return access(dir.c_str(), R_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 std::string read_everything(int fd) {
   std::string bytes;
   char buffer[4096];
@@ -73,14 +81,6 @@ std::string read_everything(int fd) {
   }
   return bytes;
 }
-
-bool drop_to_nobody(const std::string& dir) {
-  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return false;
-  // A temporary directory under a private parent stays out of reach.
-  return access(dir.c_str(), R_OK | X_OK) == 0;
-}
-
-}  // namespace
 
 // The settings a front end has after load_options found no options file.
 FaultTest::FaultTest() {

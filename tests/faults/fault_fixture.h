@@ -38,6 +38,9 @@ class FileSizeLimit {
 };
 
 bool running_as_root();
+
+// Everything a descriptor delivers until its writers are gone.
+std::string read_everything(int fd);
 mode_t mode_of(const std::string& path);
 
 // How a body run in a child process ended.

@@ -55,17 +55,6 @@ std::string link_text(const std::string& path) {
   return length < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(length));
 }
 
-// Everything a descriptor delivers until its writers are gone.
-std::string drain(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
-}
-
 class OutputKindTest : public FaultTest {
  protected:
   void SetUp() override {
@@ -115,7 +104,7 @@ TEST_F(OutputKindTest, FifoReaderGetsTheDocument) {
   const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0) << std::strerror(errno);
   EXPECT_TRUE(convert(path("in.cfg"), path("pipe")));
-  EXPECT_EQ(drain(reader), kEmptyDocument);
+  EXPECT_EQ(read_everything(reader), kEmptyDocument);
   close(reader);
   EXPECT_EQ(log_.messages, kSuccessLog);
   EXPECT_EQ(type_of(path("pipe")), static_cast<mode_t>(S_IFIFO));
@@ -134,7 +123,7 @@ TEST_F(OutputKindTest, LinkToAPipeWritesDownThePipe) {
   }
   EXPECT_TRUE(convert(path("in.cfg"), pipe_path));
   close(fds[1]);
-  EXPECT_EQ(drain(fds[0]), kEmptyDocument);
+  EXPECT_EQ(read_everything(fds[0]), kEmptyDocument);
   close(fds[0]);
   EXPECT_EQ(log_.messages, kSuccessLog);
 }

@@ -32,9 +32,14 @@ bool ReplacingFile::open(const char* target) {
     error_ = kReadOnly;
     return false;
   }
-  TempFile temp = writer_.create_temp_beside(target, &error_);
-  if (temp.file == nullptr) return false;
-  track_temporary_file(temp.path.c_str());
+  TempFile temp;
+  {
+    // A signal between creating the file and tracking it would leave it.
+    CleanupSignalsHeld held;
+    temp = writer_.create_temp_beside(target, &error_);
+    if (temp.file == nullptr) return false;
+    track_temporary_file(temp.path.c_str());
+  }
   target_ = target;
   temp_path_ = temp.path;
   file_ = temp.file;

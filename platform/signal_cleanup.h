@@ -17,4 +17,20 @@ void install_signal_cleanup();
 void track_temporary_file(const char* path);
 void untrack_temporary_file(const char* path);
 
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a temporary
+// file is never created without being tracked; a signal that arrives
+// meanwhile is handled as soon as it ends. Nothing on Windows.
+class CleanupSignalsHeld {
+ public:
+  CleanupSignalsHeld();
+  ~CleanupSignalsHeld();
+  CleanupSignalsHeld(const CleanupSignalsHeld&) = delete;
+  CleanupSignalsHeld& operator=(const CleanupSignalsHeld&) = delete;
+
+ private:
+  // Room for the saved signal mask (a sigset_t).
+  static constexpr unsigned kSavedMaskSize = 128;
+  alignas(8) unsigned char saved_[kSavedMaskSize] = {};
+};
+
 }  // namespace ordwell

@@ -48,6 +48,18 @@ void install_signal_cleanup() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+CleanupSignalsHeld::CleanupSignalsHeld() {
+  static_assert(sizeof(sigset_t) <= kSavedMaskSize, "room for a signal mask");
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal_number : kCleanupSignals) sigaddset(&held, signal_number);
+  sigprocmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(saved_));
+}
+
+CleanupSignalsHeld::~CleanupSignalsHeld() {
+  sigprocmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(saved_), nullptr);
+}
+
 void track_temporary_file(const char* path) {
   const std::size_t length = std::strlen(path);
   if (length >= kTrackedPathSize) return;

@@ -7,5 +7,7 @@ namespace ordwell {
 void install_signal_cleanup() {}
 void track_temporary_file(const char*) {}
 void untrack_temporary_file(const char*) {}
+CleanupSignalsHeld::CleanupSignalsHeld() {}
+CleanupSignalsHeld::~CleanupSignalsHeld() {}
 
 }  // namespace ordwell

@@ -24,6 +24,7 @@ void apply_default_options(Settings& s) {
   s.no_sort = 0;
   s.seta = 0;
   s.no_unbindall = 0;
+  s.keep_comments = 1;
 }
 
 int32_t limit_column(int32_t column) { return column > kMaxColumn ? kMaxColumn : column; }

@@ -21,6 +21,8 @@ struct Settings {
   uint8_t no_sort = 0;
   uint8_t seta = 0;
   uint8_t no_unbindall = 0;
+  // 1: the player's comments are kept with their settings.
+  uint8_t keep_comments = 1;
   int32_t blanks_sets = 0;
   int32_t blanks_aliases = 0;
   int32_t blanks_binds = 0;
@@ -34,7 +36,7 @@ struct Settings {
 extern const char kDefaultIntroMessage[];
 
 // The defaults that load_options sets before reading: columns 30/20/30,
-// every flag 0. intro_msg and the prefixes are left alone.
+// every flag 0 but keep_comments (1). intro_msg and the prefixes are left alone.
 void apply_default_options(Settings& settings);
 
 // A column as the program uses it: larger values would write that many

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/document.h"
+#include "engine/line_cutter.h"
 
 namespace ordwell {
 namespace {
@@ -46,10 +47,7 @@ KeyCategory classify_key(char* key) {
   std::size_t length = std::strlen(key);
   if (length == 1) {
     if (is_digit(key[0], '0', '9')) return KeyCategory::kNumbers;
-    if (is_letter(key[0])) {
-      lowercase_until(key, '\0');
-      return KeyCategory::kLetters;
-    }
+    if (is_letter(key[0])) return KeyCategory::kLetters;
     return KeyCategory::kSymbols;
   }
   lowercase_until(key, '\0');
@@ -63,24 +61,62 @@ KeyCategory classify_key(char* key) {
   return KeyCategory::kOtherKeys;
 }
 
-Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
-  Collected result;
-  const char* position = scanner.read_token(rest);
-  char* token = scanner.token();
-  if (token[0] == '\0') return result;
-  KeyCategory category = classify_key(token);
-  std::string& key = key_;  // scratch kept between lines
-  key.assign(token);
+void normalise_key(std::string& key) {
+  if (key.size() < 2) return;
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+}
 
-  position = scanner.read_value(position);
-  // An empty value (also an empty quoted one) unbinds nothing: dropped.
-  if (scanner.token()[0] == '\0') return result;
+CommandValue read_command_value(Scanner& scanner, const char* rest) {
+  CommandValue value;
+  if (rest == nullptr) return value;
+  if (std::strchr(rest, '"') == nullptr) {
+    value.text = std::string(trim_ascii_blanks(rest));
+    value.present = !value.text.empty();
+    return value;
+  }
+  // Words as the console reads them: quotes taken off, joined by one blank.
+  const char* position = rest;
+  for (;;) {
+    position = scanner.read_token(position);
+    if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) break;
+    if (value.present) value.text += ' ';
+    value.text += scanner.token();
+    value.present = true;
+    if (position == nullptr) break;
+  }
+  return value;
+}
+
+Collected BindGroups::store(const std::string& key, const std::string& value, uint64_t origin) {
+  Collected result;
+  std::string& scratch = key_;
+  scratch = key;
+  const KeyCategory category = classify_key(scratch.data());
   const std::size_t index = static_cast<std::size_t>(category);
   seen_[index] = true;
-  lists_[index].add_or_replace(key.c_str(), scanner.token(), origin);
+  lists_[index].add_or_replace(scratch.c_str(), value.c_str(), origin);
   result.stored = true;
-  result.words_ignored = scanner.read_token(position) != nullptr;
+  result.list = &lists_[index];
+  result.key = scratch;
   return result;
+}
+
+Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
+  const char* position = scanner.read_token(rest);
+  if (scanner.token()[0] == '\0') return Collected();
+  std::string key = scanner.token();
+  normalise_key(key);
+  const CommandValue value = read_command_value(scanner, position);
+  // No value only shows the key's bind in the game: nothing to keep.
+  if (!value.present) return Collected();
+  if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
+    Collected unwritable;
+    unwritable.unwritable = true;
+    return unwritable;
+  }
+  return store(key, value.text, origin);
 }
 
 bool BindGroups::any() const {
@@ -90,27 +126,30 @@ bool BindGroups::any() const {
   return false;
 }
 
-void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out) {
+void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
+                     const std::string& trailing) {
   write_aligned_name("bind", key, column, out);
-  out.put("\"");
-  out.put(value);
-  out.put("\"");
-  out.put(kLineEnd);
+  write_quoted_value(value, trailing, out);
 }
 
-void BindGroups::write(OutputText& out, int32_t column, bool no_sort) {
+void BindGroups::write(OutputText& out, int32_t column, bool no_sort, const CommentTable* comments) {
   struct Context {
     OutputText* out;
     int32_t column;
-  } context{&out, column};
+    const CommentTable* comments;
+    const EntryList* list;
+  } context{&out, column, comments, nullptr};
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     if (!seen_[i]) continue;
     write_group_title(kTitles[i], out);
     lists_[i].sort_entries(no_sort);
+    context.list = &lists_[i];
     lists_[i].for_each(
         [](const char* key, const char* value, void* c) {
           auto* ctx = static_cast<Context*>(c);
-          write_bind_line(key, value, ctx->column, *ctx->out);
+          const Comments* found = ctx->comments ? ctx->comments->find(ctx->list, key) : nullptr;
+          write_comments_above(found, *ctx->out);
+          write_bind_line(key, value, ctx->column, *ctx->out, found ? found->trailing : std::string());
         },
         &context);
     out.put(kLineEnd);

@@ -1,13 +1,22 @@
-// What a collector made of one line, for the run's notes.
+// What a collector made of one command, for the run's notes and comments.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ordwell {
 
+class EntryList;
+
 struct Collected {
   bool stored = false;         // an entry was added or replaced
-  bool words_ignored = false;  // words after the value (and flag) were not read
+  bool words_ignored = false;  // words after what the command takes were not read
+  // Read, but its name or value holds a double quote that a quoted line
+  // could not carry: the command is passed through as written instead.
+  bool unwritable = false;
+  // Where it was stored: the list and the key in it.
+  const EntryList* list = nullptr;
+  std::string key;
 };
 
 // Where an entry came from: its input line and the line's place in the

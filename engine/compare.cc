@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/command_word.h"
 #include "engine/conversion.h"
 #include "engine/document.h"
 
@@ -15,6 +16,9 @@ namespace {
 // the order they came.
 struct TidyLines {
   std::unordered_map<std::string, std::string> by_key;
+  // What is compared: the line with the name as compared (the same line
+  // unless case is folded).
+  std::unordered_map<std::string, std::string> compared;
   std::vector<std::string> keys;
 };
 using LineWriter = std::function<void(const char* key, const char* value, OutputText& out)>;
@@ -28,35 +32,48 @@ std::string strip_line_end(std::string line) {
   return line;
 }
 
-TidyLines tidy_lines(const EntryList& list, const LineWriter& write_line) {
-  TidyLines lines;
+// Adds the tidy lines of list; fold_case: the names are compared as the
+// games compare cvar names, without ASCII case.
+void add_tidy_lines(const EntryList& list, const LineWriter& write_line, bool fold_case,
+                    TidyLines& lines) {
   struct Context {
     TidyLines* lines;
     const LineWriter* write_line;
-  } context{&lines, &write_line};
+    bool fold_case;
+  } context{&lines, &write_line, fold_case};
   list.for_each(
       [](const char* key, const char* value, void* c) {
         auto* ctx = static_cast<Context*>(c);
         std::string line;
         OutputText out(line);
         (*ctx->write_line)(key, value, out);
-        ctx->lines->by_key[key] = strip_line_end(std::move(line));
-        ctx->lines->keys.emplace_back(key);
+        std::string name = key;
+        std::string compared = line;
+        if (ctx->fold_case) {
+          lowercase_ascii(name);
+          compared.clear();
+          OutputText folded(compared);
+          (*ctx->write_line)(name.c_str(), value, folded);
+        }
+        ctx->lines->by_key[name] = strip_line_end(std::move(line));
+        ctx->lines->compared[name] = std::move(compared);
+        ctx->lines->keys.push_back(std::move(name));
       },
       &context);
+}
+
+TidyLines tidy_lines(const EntryList& list, const LineWriter& write_line) {
+  TidyLines lines;
+  add_tidy_lines(list, write_line, false, lines);
   return lines;
 }
 
-// Compares one group of both configs (the same group, since both were
-// converted with the same settings) and appends its "-" and "+" lines in
-// the order the tidy output would list the keys.
-void compare_group(const EntryList& a, const EntryList& b, const LineWriter& write_line,
-                   bool no_sort, std::string& diff) {
-  if (a.empty() && b.empty()) return;
-  const TidyLines a_lines = tidy_lines(a, write_line);
-  const TidyLines b_lines = tidy_lines(b, write_line);
+// Appends the "-" and "+" lines of two sets of tidy lines, in the order
+// the tidy output would list the keys.
+void compare_lines(const TidyLines& a_lines, const TidyLines& b_lines, bool no_sort,
+                   std::string& diff) {
   EntryList keys;
-  for (const auto* lines : {&a_lines, &b_lines}) {
+  for (const TidyLines* lines : {&a_lines, &b_lines}) {
     for (const std::string& key : lines->keys) keys.add_or_replace(key.c_str(), "");
   }
   keys.sort_entries(no_sort);
@@ -72,11 +89,28 @@ void compare_group(const EntryList& a, const EntryList& b, const LineWriter& wri
         const auto in_b = ctx->b->by_key.find(key);
         const bool has_a = in_a != ctx->a->by_key.end();
         const bool has_b = in_b != ctx->b->by_key.end();
-        if (has_a && has_b && in_a->second == in_b->second) return;
+        if (has_a && has_b && ctx->a->compared.at(key) == ctx->b->compared.at(key)) return;
         if (has_a) *ctx->diff += "-" + in_a->second + "\n";
         if (has_b) *ctx->diff += "+" + in_b->second + "\n";
       },
       &context);
+}
+
+// Compares one group of both configs (the same group, since both were
+// converted with the same settings).
+void compare_group(const EntryList& a, const EntryList& b, const LineWriter& write_line,
+                   bool no_sort, std::string& diff) {
+  if (a.empty() && b.empty()) return;
+  compare_lines(tidy_lines(a, write_line), tidy_lines(b, write_line), no_sort, diff);
+}
+
+// Every variable of a conversion, whatever its group: a name spelt in
+// another case may sit in another group, and is still the same variable.
+TidyLines variable_lines(const VariableGroups& groups, const LineWriter& write_line) {
+  TidyLines lines;
+  for (int i = 0; i < kMaxPrefixes; ++i) add_tidy_lines(groups.group(i), write_line, true, lines);
+  add_tidy_lines(groups.others(), write_line, true, lines);
+  return lines;
 }
 
 // One section: its heading once, before its first difference.
@@ -113,12 +147,8 @@ CompareResult compare_configs(std::string_view a, std::string_view b, const Sett
                                                OutputText& out) {
     write_variable_line(name, stored, settings.seta != 0, settings.blanks_sets, out);
   };
-  for (int i = 0; i < kMaxPrefixes; ++i) {
-    compare_group(first.variables().group(i), second.variables().group(i), variable_line, no_sort,
-                  variables);
-  }
-  compare_group(first.variables().others(), second.variables().others(), variable_line, no_sort,
-                variables);
+  compare_lines(variable_lines(first.variables(), variable_line),
+                variable_lines(second.variables(), variable_line), no_sort, variables);
 
   std::string aliases;
   const LineWriter alias_line = [&settings](const char* name, const char* text, OutputText& out) {

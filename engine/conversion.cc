@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 
 #include "common/text_encoding.h"
 #include "engine/collected.h"
 #include "engine/document.h"
+#include "engine/own_lines.h"
 
 namespace ordwell {
 namespace {
@@ -15,27 +15,44 @@ namespace {
 // A note's line end is first looked for within this many bytes.
 constexpr std::size_t kLineEndWindow = 64;
 
-// A ";" outside quotes and outside a comment separates console commands.
-bool holds_several_commands(std::string_view line) {
-  // Most lines hold no ";" at all: one memchr instead of a walk per byte.
-  if (line.find(';') == std::string_view::npos) return false;
+constexpr std::string_view kBlockOpen = "/*";
+constexpr std::string_view kBlockClose = "*/";
+
+// A command passed through as written.
+std::string as_written(std::string_view command) { return std::string(command); }
+
+// Quake 1 and 2 and Quake 3 1.32 cut a line at ";" even inside a "//"
+// comment: such a ";" outside quotes runs the rest as a command there.
+bool holds_command_semicolon(std::string_view comment) {
   bool quoted = false;
-  bool token_start = true;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"') {
-      quoted = !quoted;
-      // A closing quote ends its token: a comment may follow at once.
-      token_start = !quoted;
-      continue;
-    }
-    if (!quoted) {
-      if (c == ';') return true;
-      if (token_start && c == '/' && i + 1 < line.size() && line[i + 1] == '/') return false;
-    }
-    token_start = is_scanner_blank(c);
+  for (char c : comment) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted) return true;
   }
   return false;
+}
+
+std::string lowered(std::string text) {
+  lowercase_ascii(text);
+  return text;
+}
+
+// A line of a /* */ comment block: sets rest to what follows the block's
+// end on the same line (empty when nothing does).
+bool block_comment_line(std::string_view line, bool& in_block, std::string_view& rest) {
+  rest = std::string_view();
+  std::string_view text = trim_ascii_blanks(line);
+  if (!in_block) {
+    if (text.substr(0, kBlockOpen.size()) != kBlockOpen) return false;
+    in_block = true;
+    text.remove_prefix(kBlockOpen.size());
+  }
+  const std::size_t close = text.find(kBlockClose);
+  if (close != std::string_view::npos) {
+    in_block = false;
+    rest = trim_ascii_blanks(text.substr(close + kBlockClose.size()));
+  }
+  return true;
 }
 
 }  // namespace
@@ -43,80 +60,8 @@ bool holds_several_commands(std::string_view line) {
 Conversion::Conversion(const Settings& settings, ProgressLog& log)
     : settings_(settings), variables_(settings.prefixes, log) {}
 
-void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
-  LineState state;
-  dispatch(line, make_origin(number, offset), state);
-}
-
-void Conversion::dispatch(const char* line, uint64_t origin, LineState& state) {
-  const char* rest = scanner_.read_token(line);
-  if (rest != nullptr) state.token = true;
-  const char* token = scanner_.token();
-  Collected collected;
-  // Only the beginning of the first token counts; the games read command
-  // words without case.
-  if (begins_with_ignoring_case(token, "bind")) {
-    collected = binds_.add(scanner_, rest, origin);
-  } else if (begins_with_ignoring_case(token, "set")) {
-    collected = variables_.add(scanner_, rest, origin);
-  } else if (begins_with_ignoring_case(token, "exec")) {
-    const char* after = scanner_.read_token(rest);
-    if (scanner_.token()[0] != '\0') {
-      exec_seen_ = true;
-      exec_list_.add_or_replace(scanner_.token(), "0", origin);
-      collected.stored = true;
-      collected.words_ignored = scanner_.read_token(after) != nullptr;
-    }
-  } else if (begins_with_ignoring_case(token, "alias")) {
-    const char* position = scanner_.read_token(rest);
-    if (scanner_.token()[0] != '\0') {
-      std::string& name = alias_name_;  // scratch kept between lines
-      name.assign(scanner_.token());
-      const char* after = scanner_.read_value(position);
-      if (scanner_.token()[0] != '\0') {
-        alias_seen_ = true;
-        alias_list_.add_or_replace(name.c_str(), scanner_.token(), origin);
-        collected.stored = true;
-        collected.words_ignored = scanner_.read_token(after) != nullptr;
-      }
-    }
-  } else {
-    if (state.token && std::strlen(token) == 9 && begins_with_ignoring_case(token, "unbindall")) {
-      state.unbindall = true;
-    }
-    collected = variables_.add(scanner_, line, origin);
-  }
-  state.stored = state.stored || collected.stored;
-  state.words_ignored = state.words_ignored || collected.words_ignored;
-}
-
-void Conversion::read_line(std::string_view line, uint32_t number, uint32_t offset) {
-  LineState state;
-  const uint64_t origin = make_origin(number, offset);
-  char piece[kLineBufferSize];
-  std::size_t start = 0;
-  do {
-    const std::size_t length = std::min(kMaxLinePiece, line.size() - start);
-    std::memcpy(piece, line.data() + start, length);
-    piece[length] = '\0';
-    dispatch(piece, origin, state);
-    start += length;
-  } while (start < line.size());
-
-  if (holds_several_commands(line)) add_note(number, NoteKind::kSeveralCommands, offset);
-  if (state.token && !state.stored) {
-    if (state.unbindall) {
-      unbindall_origins_.push_back(origin);  // decided once the binds are known
-    } else {
-      add_note(number, NoteKind::kDropped, offset);
-    }
-  }
-  if (state.words_ignored) add_note(number, NoteKind::kWordsIgnored, offset);
-}
-
-void Conversion::read(std::string_view bytes) {
-  if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
-  text_ = bytes;
+template <typename Fn>
+void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   uint32_t number = 0;
   std::size_t start = 0;
   // The next CR and the next LF at or after start, each searched again only
@@ -133,13 +78,421 @@ void Conversion::read(std::string_view bytes) {
     if (next_lf < start) next_lf = next_of('\n', start);
     std::size_t end = std::min(next_cr, next_lf);
     ++number;
-    read_line(bytes.substr(start, end - start), number, static_cast<uint32_t>(start));
+    const std::string_view line = bytes.substr(start, end - start);
+    // A very long line is read as pieces, each a line of its own.
+    std::size_t piece = 0;
+    do {
+      const std::size_t length = std::min(kMaxLinePiece, line.size() - piece);
+      fn(line.substr(piece, length), LinePlace{number, static_cast<uint32_t>(start)});
+      piece += length;
+    } while (piece < line.size());
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
       ++end;
     }
     start = end + 1;
   }
-  finish_notes();
+}
+
+void Conversion::plan_line(std::string_view line, uint32_t number) {
+  std::string_view rest;
+  if (block_comment_line(line, plan_block_comment_, rest)) {
+    if (rest.empty()) return;
+    line = rest;
+  }
+  cut_line(line, cut_);
+  for (std::string_view command : cut_.commands) {
+    const uint64_t ordinal = ++plan_ordinal_;
+    command_.assign(command);
+    const char* after = scanner_.read_token(command_.c_str());
+    const CommandWord word = classify_command_word(scanner_.token());
+    const Clearing here{ordinal, number};
+    switch (word.kind) {
+      case CommandKind::kUnbindAll:
+        plan_.unbindall = here;
+        break;
+      case CommandKind::kUnaliasAll:
+        plan_.unaliasall = here;
+        break;
+      case CommandKind::kCvarRestart:
+        plan_.cvar_restart = here;
+        break;
+      case CommandKind::kUnbind:
+      case CommandKind::kUnalias: {
+        scanner_.read_token(after);
+        std::string key = scanner_.token();
+        if (key.empty()) break;
+        if (word.kind == CommandKind::kUnbind) {
+          normalise_key(key);
+          plan_.unbinds[key].push_back(here);
+        } else {
+          plan_.unaliases[lowered(key)].push_back(here);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line) {
+  note_records_.push_back(NoteRecord{place.number, place.offset, by_line, kind});
+}
+
+Conversion::Clearing Conversion::first_clearing_after(uint64_t ordinal, const Clearing& all,
+                                                      const std::vector<Clearing>* by_key) const {
+  Clearing first;
+  if (all.ordinal > ordinal) first = all;
+  if (by_key != nullptr) {
+    const auto later = std::upper_bound(
+        by_key->begin(), by_key->end(), ordinal,
+        [](uint64_t o, const Clearing& c) { return o < c.ordinal; });
+    if (later != by_key->end() && (first.ordinal == 0 || later->ordinal < first.ordinal)) first = *later;
+  }
+  return first;
+}
+
+Conversion::Landing Conversion::add_item(CommandItem::Group group, std::string text, LinePlace place,
+                                         bool leading) {
+  ItemList& list = leading ? leading_ : last_;
+  CommandItem item;
+  item.group = group;
+  item.text = std::move(text);
+  item.line = place.number;
+  item.offset = place.offset;
+  item.ordinal = ordinal_;
+  list.push_back(std::move(item));
+  Landing landing;
+  landing.item = ItemRef{&list, list.size() - 1};
+  return landing;
+}
+
+void Conversion::orphan(std::vector<std::string>&& lines, uint32_t line) {
+  for (std::string& text : lines) orphans_.emplace_back(line, std::move(text));
+  lines.clear();
+}
+
+void Conversion::drop_item(ItemRef ref, uint32_t by_line) {
+  CommandItem& item = (*ref.list)[ref.index];
+  if (item.dropped) return;
+  item.dropped = true;
+  note(LinePlace{item.line, item.offset}, NoteKind::kReplaced, by_line);
+  std::vector<std::string> lines = std::move(item.comments.above);
+  if (!item.comments.trailing.empty()) lines.push_back(std::move(item.comments.trailing));
+  orphan(std::move(lines), item.line);
+}
+
+void Conversion::supersede(std::unordered_map<std::string, std::vector<ItemRef>>& pending,
+                           const std::string& key, uint32_t by_line) {
+  const auto found = pending.find(key);
+  if (found == pending.end()) return;
+  for (ItemRef ref : found->second) drop_item(ref, by_line);
+  pending.erase(found);
+}
+
+Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace place, bool& dropped,
+                                         bool& words_ignored) {
+  const uint64_t ordinal = ++ordinal_;
+  const uint64_t origin = make_origin(place.number, place.offset);
+  command_.assign(command);
+  const char* text = command_.c_str();
+  const char* rest = scanner_.read_token(text);
+  const std::string word = scanner_.token();
+  CommandWord kind = classify_command_word(word);
+  if (kind.kind == CommandKind::kVariable && alias_names_.count(lowered(word)) != 0) {
+    kind.kind = CommandKind::kOther;  // a call of an alias defined above
+  }
+  const bool leading = !settings_seen_;
+  auto pass_through = [&]() {
+    return add_item(CommandItem::Group::kCommand, as_written(command), place, leading);
+  };
+  Landing none;
+
+  switch (kind.kind) {
+    case CommandKind::kBind: {
+      const char* position = scanner_.read_token(rest);
+      std::string key = scanner_.token();
+      if (key.empty()) break;
+      normalise_key(key);
+      const CommandValue value = read_command_value(scanner_, position);
+      if (!value.present) break;  // only shows the key's bind in the game
+      settings_seen_ = true;
+      const auto unbinds = plan_.unbinds.find(key);
+      const Clearing clearing = first_clearing_after(
+          ordinal, plan_.unbindall, unbinds == plan_.unbinds.end() ? nullptr : &unbinds->second);
+      if (clearing.ordinal != 0) {
+        note(place, NoteKind::kCleared, clearing.line);
+        return none;
+      }
+      supersede(pending_unbinds_, key, place.number);
+      if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
+        return pass_through();
+      }
+      const Collected collected = binds_.store(key, value.text, origin);
+      last_setting_ordinal_ = ordinal;
+      Landing landing;
+      landing.list = collected.list;
+      landing.key = collected.key;
+      return landing;
+    }
+
+    case CommandKind::kSet:
+    case CommandKind::kVariable: {
+      const char* body = kind.kind == CommandKind::kSet ? rest : text;
+      const SetWord set_word = kind.kind == CommandKind::kSet ? kind.set_word : SetWord::kBare;
+      if (plan_.cvar_restart.ordinal > ordinal) {
+        // Read it anyway, to tell a variable from a line that sets nothing.
+        VariableGroups probe(settings_.prefixes, null_log_);
+        if (!probe.add(scanner_, body, origin, set_word).stored) break;
+        settings_seen_ = true;
+        note(place, NoteKind::kCleared, plan_.cvar_restart.line);
+        return none;
+      }
+      const Collected collected = variables_.add(scanner_, body, origin, set_word);
+      if (collected.unwritable) {
+        settings_seen_ = true;
+        return pass_through();
+      }
+      if (!collected.stored) break;
+      settings_seen_ = true;
+      last_setting_ordinal_ = ordinal;
+      Landing landing;
+      landing.list = collected.list;
+      landing.key = collected.key;
+      return landing;
+    }
+
+    case CommandKind::kAlias: {
+      const char* position = scanner_.read_token(rest);
+      const std::string name = scanner_.token();
+      if (name.empty()) break;
+      const CommandValue value = read_command_value(scanner_, position);
+      if (!value.present) break;
+      settings_seen_ = true;
+      const std::string key = lowered(name);
+      alias_names_[key] = true;
+      const auto unaliases = plan_.unaliases.find(key);
+      const Clearing clearing = first_clearing_after(
+          ordinal, plan_.unaliasall,
+          unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+      if (clearing.ordinal != 0) {
+        note(place, NoteKind::kCleared, clearing.line);
+        return none;
+      }
+      supersede(pending_unaliases_, key, place.number);
+      if (name.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
+        return pass_through();
+      }
+      alias_list_.add_or_replace(name.c_str(), value.text.c_str(), origin);
+      alias_seen_ = true;
+      last_setting_ordinal_ = ordinal;
+      Landing landing;
+      landing.list = &alias_list_;
+      landing.key = name;
+      return landing;
+    }
+
+    case CommandKind::kExec: {
+      const char* position = scanner_.read_token(rest);
+      const std::string name = scanner_.token();
+      if (name.empty()) break;
+      words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
+      exec_list_.add_or_replace(name.c_str(), "0");
+      return add_item(CommandItem::Group::kExec, name, place, leading);
+    }
+
+    case CommandKind::kUnbindAll:
+      // Only the last one counts: everything bound before it is cleared.
+      if (plan_.unbindall.ordinal != ordinal) {
+        note(place, NoteKind::kReplaced, plan_.unbindall.line);
+        return none;
+      }
+      if (settings_.no_unbindall != 0) break;
+      return add_clearing(CommandItem::Group::kResetBinds, "unbindall", place, leading);
+
+    case CommandKind::kUnaliasAll:
+    case CommandKind::kCvarRestart: {
+      const Clearing& last =
+          kind.kind == CommandKind::kUnaliasAll ? plan_.unaliasall : plan_.cvar_restart;
+      if (last.ordinal != ordinal) {
+        note(place, NoteKind::kReplaced, last.line);
+        return none;
+      }
+      return add_clearing(CommandItem::Group::kCommand, as_written(command), place, leading);
+    }
+
+    case CommandKind::kUnbind:
+    case CommandKind::kUnalias: {
+      const char* position = scanner_.read_token(rest);
+      std::string key = scanner_.token();
+      if (key.empty()) break;
+      words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
+      const bool unbind = kind.kind == CommandKind::kUnbind;
+      if (unbind) {
+        normalise_key(key);
+      } else {
+        key = lowered(key);
+      }
+      const Clearing& all = unbind ? plan_.unbindall : plan_.unaliasall;
+      if (all.ordinal > ordinal) {
+        note(place, NoteKind::kCleared, all.line);
+        return none;
+      }
+      Landing landing = pass_through();
+      (unbind ? pending_unbinds_ : pending_unaliases_)[key].push_back(landing.item);
+      return landing;
+    }
+
+    case CommandKind::kOther:
+      return pass_through();
+  }
+  dropped = true;
+  return none;
+}
+
+Conversion::Landing Conversion::add_clearing(CommandItem::Group group, std::string text,
+                                             LinePlace place, bool leading) {
+  if (leading) return add_item(group, std::move(text), place, true);
+  // After the first setting it still has to run before every setting that
+  // follows it (what came before it is left out): at the end of the start
+  // block, after the commands that ran before it.
+  CommandItem item;
+  item.group = group;
+  item.text = std::move(text);
+  item.line = place.number;
+  item.offset = place.offset;
+  item.ordinal = ordinal_;
+  clears_.push_back(std::move(item));
+  Landing landing;
+  landing.item = ItemRef{&clears_, clears_.size() - 1};
+  return landing;
+}
+
+void Conversion::keep_comments(const Landing& landing, std::string_view end_comment,
+                               LinePlace place) {
+  Comments comments;
+  comments.above = std::move(pending_comments_);
+  pending_comments_.clear();
+  comments.trailing = std::string(end_comment);
+  if (comments.empty()) return;
+  if (landing.list != nullptr) {
+    comments_.add(landing.list, landing.key, std::move(comments));
+  } else if (landing.item.list != nullptr) {
+    (*landing.item.list)[landing.item.index].comments.add(std::move(comments));
+  } else {
+    // Nothing of the line is kept: its comments still are, on their own.
+    if (!comments.trailing.empty()) comments.above.push_back(std::move(comments.trailing));
+    orphan(std::move(comments.above), place.number);
+  }
+}
+
+void Conversion::flush_pending_comments() {
+  if (pending_comments_.empty()) return;
+  if (!command_seen_) {
+    for (std::string& line : pending_comments_) top_comments_.push_back(std::move(line));
+    pending_comments_.clear();
+  } else {
+    orphan(std::move(pending_comments_), pending_line_);
+  }
+}
+
+void Conversion::comment_line(std::string_view comment, LinePlace place) {
+  if (settings_.keep_comments == 0) {
+    ++comment_lines_left_out_;
+    return;
+  }
+  if (holds_command_semicolon(comment)) note(place, NoteKind::kCommentSemicolon);
+  if (orphan_block_) {
+    orphans_.emplace_back(place.number, std::string(comment));
+    return;
+  }
+  if (pending_comments_.empty()) pending_line_ = place.number;
+  pending_comments_.emplace_back(comment);
+}
+
+void Conversion::read_line(std::string_view line, LinePlace place) {
+  std::string_view rest;
+  if (block_comment_line(line, in_block_comment_, rest)) {
+    if (rest.empty()) {
+      // A /* */ comment standing on its own lines is kept as written.
+      comment_line(trim_ascii_blanks(line), place);
+      after_blank_ = false;
+      return;
+    }
+    // Shares its line with a command: it cannot go with it.
+    if (settings_.keep_comments != 0) {
+      note(place, NoteKind::kCommentLeftOut);
+    } else {
+      ++comment_lines_left_out_;
+    }
+    line = rest;
+  }
+
+  if (trim_ascii_blanks(line).empty()) {
+    flush_pending_comments();
+    orphan_block_ = false;
+    after_blank_ = true;
+    return;
+  }
+  const OwnLine own = own_line_kind(line, after_blank_);
+  if (own != OwnLine::kNone) {
+    // Layout of a config Ordwell wrote: a separator, not a comment.
+    flush_pending_comments();
+    if (own == OwnLine::kStartBanner) expect_intro_ = true;
+    orphan_block_ = own == OwnLine::kCommentsTitle;
+    after_blank_ = own != OwnLine::kCommentsTitle && own != OwnLine::kGroupTitle;
+    return;
+  }
+
+  cut_line(line, cut_);
+  if (cut_.commands.empty()) {
+    const bool intro = expect_intro_ && is_indented_comment(line);
+    expect_intro_ = false;
+    after_blank_ = false;
+    if (!intro) comment_line(cut_.comment, place);
+    return;
+  }
+  expect_intro_ = false;
+  orphan_block_ = false;
+  after_blank_ = false;
+
+  // Comments directly above a command travel with it, also above the
+  // first one; those set apart by a blank line stay at the top.
+  command_seen_ = true;
+
+  Landing first;
+  bool dropped = false;
+  bool words_ignored = false;
+  for (std::string_view command : cut_.commands) {
+    Landing landing = dispatch(command, place, dropped, words_ignored);
+    if (!first.landed() && landing.landed()) first = std::move(landing);
+  }
+  if (dropped) note(place, NoteKind::kDropped);
+  if (words_ignored) note(place, NoteKind::kWordsIgnored);
+
+  if (settings_.keep_comments == 0) {
+    if (!cut_.comment.empty()) ++comment_lines_left_out_;
+    pending_comments_.clear();
+    return;
+  }
+  if (holds_command_semicolon(cut_.comment)) note(place, NoteKind::kCommentSemicolon);
+  keep_comments(first, cut_.comment, place);
+}
+
+void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
+  const std::string_view text(line);
+  plan_line(text, number);
+  read_line(text, LinePlace{number, offset});
+}
+
+void Conversion::read(std::string_view bytes) {
+  if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
+  text_ = bytes;
+  // First what clears what: a bind is left out when a later unbindall or
+  // unbind undoes it, which only the rest of the file tells.
+  for_each_line(bytes, [this](std::string_view line, LinePlace place) { plan_line(line, place.number); });
+  for_each_line(bytes, [this](std::string_view line, LinePlace place) { read_line(line, place); });
+  finish();
   text_ = std::string_view();
   std::string().swap(decoded_);
 }
@@ -165,137 +518,52 @@ std::string Conversion::line_text(uint32_t offset) const {
   return std::string(text_.substr(offset, end - offset));
 }
 
-void Conversion::add_note(uint32_t number, NoteKind kind, uint32_t offset, uint32_t by_line) {
-  Note note;
-  note.line = number;
-  note.kind = kind;
-  note.text = line_text(offset);
-  note.by_line = by_line;
-  notes_.push_back(std::move(note));
-}
+void Conversion::finish() {
+  // Whatever comments are still waiting stand above nothing.
+  flush_pending_comments();
+  std::stable_sort(orphans_.begin(), orphans_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 
-bool Conversion::writes_reset_binds() const {
-  return settings_.no_unbindall == 0 && binds_.any();
-}
-
-void Conversion::finish_notes() {
-  if (!writes_reset_binds()) {
-    for (uint64_t origin : unbindall_origins_) {
-      add_note(origin_line(origin), NoteKind::kDropped, origin_offset(origin));
+  // A command that now runs after settings it used to run before.
+  for (const CommandItem& item : last_) {
+    if (!item.dropped && item.ordinal < last_setting_ordinal_) {
+      note(LinePlace{item.line, item.offset}, NoteKind::kMoved);
     }
   }
-  unbindall_origins_.clear();
-  std::stable_sort(notes_.begin(), notes_.end(), [](const Note& a, const Note& b) {
-    if (a.line != b.line) return a.line < b.line;
-    return static_cast<int>(a.kind) < static_cast<int>(b.kind);
-  });
-
-  // A config that sets its keys over and over has a replaced note for
-  // nearly every line. They are put in line order as plain numbers first
-  // and only then made into notes, each behind the other notes of its line
-  // (replaced is the last kind): notes hold texts, and sorting them costs
-  // more than the rest of the conversion.
-  struct Replaced {
-    uint32_t line, offset, by_line;
+  auto add_replaced = [this](uint64_t earlier, uint64_t winner) {
+    note(LinePlace{origin_line(earlier), origin_offset(earlier)}, NoteKind::kReplaced,
+         origin_line(winner));
   };
-  auto for_each_replaced = [this](const std::function<void(uint64_t, uint64_t)>& fn) {
-    exec_list_.for_each_replaced(fn);
-    alias_list_.for_each_replaced(fn);
-    binds_.for_each_replaced(fn);
-    variables_.for_each_replaced(fn);
-  };
-  // Line numbers are small and dense, so a counting sort puts the records
-  // in line order (keeping their order within a line) without comparisons.
-  std::size_t count = 0;
-  uint32_t last_line = 0;
-  for_each_replaced([&](uint64_t earlier, uint64_t) {
-    ++count;
-    last_line = std::max(last_line, origin_line(earlier));
-  });
-  if (count == 0) return;
-  std::vector<uint32_t> starts(static_cast<std::size_t>(last_line) + 2, 0);
-  for_each_replaced([&starts](uint64_t earlier, uint64_t) { ++starts[origin_line(earlier) + 1]; });
-  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-  std::vector<Replaced> replaced(count);
-  for_each_replaced([&](uint64_t earlier, uint64_t winner) {
-    const uint32_t line = origin_line(earlier);
-    replaced[starts[line]++] = Replaced{line, origin_offset(earlier), origin_line(winner)};
-  });
+  alias_list_.for_each_replaced(add_replaced);
+  binds_.for_each_replaced(add_replaced);
+  variables_.for_each_replaced(add_replaced);
 
-  std::vector<Note> others;
-  others.swap(notes_);
-  notes_.reserve(others.size() + replaced.size());
-  auto next = replaced.cbegin();
-  auto add_replaced_before = [&](uint32_t line) {
-    for (; next != replaced.cend() && next->line < line; ++next) {
-      add_note(next->line, NoteKind::kReplaced, next->offset, next->by_line);
+  std::stable_sort(note_records_.begin(), note_records_.end(),
+                   [](const NoteRecord& a, const NoteRecord& b) {
+                     if (a.line != b.line) return a.line < b.line;
+                     return static_cast<int>(a.kind) < static_cast<int>(b.kind);
+                   });
+  // One note of a kind per line, the first kMaxListedNoteLines lines in
+  // full, the rest counted.
+  std::size_t lines = 0;
+  const NoteRecord* previous = nullptr;
+  for (const NoteRecord& record : note_records_) {
+    if (previous != nullptr && previous->line == record.line && previous->kind == record.kind) continue;
+    const bool new_line = previous == nullptr || previous->line != record.line;
+    previous = &record;
+    if (new_line) ++lines;
+    if (lines > kMaxListedNoteLines) {
+      if (new_line) ++unlisted_note_lines_;
+      continue;
     }
-  };
-  for (Note& note : others) {
-    add_replaced_before(note.line);
+    Note note;
+    note.line = record.line;
+    note.kind = record.kind;
+    note.text = line_text(record.offset);
+    note.by_line = record.by_line;
     notes_.push_back(std::move(note));
   }
-  add_replaced_before(UINT32_MAX);
-}
-
-std::string Conversion::write() {
-  std::string bytes;
-  OutputText out(bytes);
-  // The start block stands when there is anything to put in it, or the
-  // intro alone when unbindall is wanted but no bind came.
-  if (settings_.no_unbindall == 0 || exec_seen_) {
-    write_section_header("CFG START", out);
-    write_group_title(settings_.intro_msg, out);
-    out.put(kLineEnd);
-    // unbindall wipes every bind of the game: only worth it when the file
-    // brings binds of its own.
-    if (writes_reset_binds()) {
-      write_group_title("Reset Binds", out);
-      out.put("\tunbindall");
-      out.put(kLineEnd);
-      out.put(kLineEnd);
-    }
-    if (exec_seen_) {
-      write_group_title("Exec Configs", out);
-      exec_list_.for_each(
-          [](const char* name, const char*, void* o) {
-            write_exec_line(name, *static_cast<OutputText*>(o));
-          },
-          &out);  // never sorted
-      out.put(kLineEnd);
-    }
-  }
-
-  write_section_header("BINDS", out);
-  binds_.write(out, settings_.blanks_binds, settings_.no_sort != 0);
-  out.put(kLineEnd);
-
-  write_section_header("CONSOLE VARIABLES", out);
-  variables_.write(out, settings_, format_temp_);
-  out.put(kLineEnd);
-
-  if (alias_seen_) {
-    write_section_header("ALIASES", out);
-    alias_list_.sort_entries(settings_.no_sort != 0);
-    struct Context {
-      OutputText* out;
-      int32_t column;
-    } context{&out, settings_.blanks_aliases};
-    alias_list_.for_each(
-        [](const char* name, const char* text, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          write_alias_line(name, text, ctx->column, *ctx->out);
-        },
-        &context);
-    out.put(kLineEnd);
-  }
-
-  out.put(kLineEnd);
-  out.put(kLineEnd);
-  out.put("// End Of File");
-  out.put(kLineEnd);
-  out.put(kLineEnd);
-  return bytes;
+  std::vector<NoteRecord>().swap(note_records_);
 }
 
 ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log) {
@@ -307,7 +575,11 @@ ConversionResult convert_text(std::string_view input, const Settings& settings, 
   log.append("Writing to config...");
   result.output = conversion.write();
   log.append("Done.\r\n");
+  const std::string size_message = output_size_message(result.output.size());
+  if (!size_message.empty()) log.append(size_message.c_str());
   result.notes = conversion.take_notes();
+  result.unlisted_note_lines = conversion.unlisted_note_lines();
+  result.comment_lines_left_out = conversion.comment_lines_left_out();
   result.used_default_prefixes = conversion.used_default_prefixes();
   return result;
 }

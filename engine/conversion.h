@@ -1,11 +1,20 @@
 // One conversion: the state of one run, from the first input byte to the
 // last output byte. Each conversion starts from empty collections and is
 // discarded afterwards, so nothing of one run reaches the next.
+//
+// The config is read as the games read it: each line is cut into commands
+// at ";" outside quotes, and each command goes where its first word sends
+// it. Settings (binds, variables, aliases) are grouped and sorted; every
+// other command is kept as written and keeps its place relative to the
+// settings as far as it matters: those before the first setting stay in the
+// start block, the rest run after all settings. A later unbindall, unbind,
+// unaliasall or cvar_restart clears what came before it, so that is left out.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,7 +22,10 @@
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/binds.h"
+#include "engine/command_word.h"
+#include "engine/comments.h"
 #include "engine/entry_list.h"
+#include "engine/line_cutter.h"
 #include "engine/notes.h"
 #include "engine/scanner.h"
 #include "engine/variables.h"
@@ -35,53 +47,138 @@ class Conversion {
   // The organised document. Call once, after read.
   std::string write();
 
-  // The lines that did not come through as written, in line order;
-  // complete once read has returned.
+  // The lines that did not come through as written, in line order, the
+  // first kMaxListedNoteLines of them; complete once read has returned.
   const std::vector<Note>& notes() const { return notes_; }
   std::vector<Note> take_notes() { return std::move(notes_); }
+  // Noted lines beyond those listed.
+  std::size_t unlisted_note_lines() const { return unlisted_note_lines_; }
+  // Lines holding a comment that the new config does not keep (all of
+  // them when keep_comments is off).
+  std::size_t comment_lines_left_out() const { return comment_lines_left_out_; }
   // True when the settings' prefix list was empty and the built-in one
   // stood in for it.
   bool used_default_prefixes() const { return variables_.used_default_prefixes(); }
 
-  // The collections, for tests and tools.
+  // The collections, for tests and tools. The exec list holds the name of
+  // every exec line once.
   const EntryList& exec_list() const { return exec_list_; }
   const EntryList& alias_list() const { return alias_list_; }
   const BindGroups& binds() const { return binds_; }
   const VariableGroups& variables() const { return variables_; }
 
-  // Dispatches one line (already without its line end, NUL-terminated, at
-  // most one piece) to its collector; line numbers count from 1.
+  // Reads one more line (without its line end, NUL-terminated) on its own:
+  // no later line can clear what it sets, and its notes are not made.
+  // Line numbers count from 1.
   void dispatch_line(const char* line, uint32_t number = 0, uint32_t offset = 0);
 
  private:
-  struct LineState {
-    bool token = false;
-    bool stored = false;
-    bool words_ignored = false;
-    bool unbindall = false;
+  // What runs before or after the settings, kept in input order.
+  struct CommandItem {
+    enum class Group { kResetBinds, kExec, kCommand } group = Group::kCommand;
+    std::string text;  // the exec's file name, or the command as written
+    uint32_t line = 0;
+    uint32_t offset = 0;
+    uint64_t ordinal = 0;
+    Comments comments;
+    bool dropped = false;  // a later line made it pointless
   };
-  void read_line(std::string_view line, uint32_t number, uint32_t offset);
-  void dispatch(const char* line, uint64_t origin, LineState& state);
-  void add_note(uint32_t number, NoteKind kind, uint32_t offset, uint32_t by_line = 0);
-  void finish_notes();
+  using ItemList = std::vector<CommandItem>;
+  struct ItemRef {
+    ItemList* list = nullptr;
+    std::size_t index = 0;
+  };
+  // A later command that clears what came before it.
+  struct Clearing {
+    uint64_t ordinal = 0;  // 0: none
+    uint32_t line = 0;
+  };
+  // What the first pass learns: the last of each clearing command, and
+  // every unbind / unalias by its key.
+  struct Plan {
+    Clearing unbindall, unaliasall, cvar_restart;
+    std::unordered_map<std::string, std::vector<Clearing>> unbinds, unaliases;
+  };
+  // Where a command's comments go.
+  struct Landing {
+    const EntryList* list = nullptr;
+    std::string key;
+    ItemRef item;
+    bool landed() const { return list != nullptr || item.list != nullptr; }
+  };
+  struct NoteRecord {
+    uint32_t line, offset, by_line;
+    NoteKind kind;
+  };
+  struct LinePlace {
+    uint32_t number = 0;
+    uint32_t offset = 0;
+  };
+
+  template <typename Fn>
+  void for_each_line(std::string_view text, Fn fn);
+  void plan_line(std::string_view line, uint32_t number);
+  void read_line(std::string_view line, LinePlace place);
+  Landing dispatch(std::string_view command, LinePlace place, bool& dropped, bool& words_ignored);
+  Landing add_item(CommandItem::Group group, std::string text, LinePlace place, bool leading);
+  Landing add_clearing(CommandItem::Group group, std::string text, LinePlace place, bool leading);
+  void drop_item(ItemRef ref, uint32_t by_line);
+  Clearing first_clearing_after(uint64_t ordinal, const Clearing& all,
+                                const std::vector<Clearing>* by_key) const;
+  void supersede(std::unordered_map<std::string, std::vector<ItemRef>>& pending,
+                 const std::string& key, uint32_t by_line);
+  void keep_comments(const Landing& landing, std::string_view end_comment, LinePlace place);
+  void orphan(std::vector<std::string>&& lines, uint32_t line);
+  void flush_pending_comments();
+  void comment_line(std::string_view comment, LinePlace place);
+  void note(LinePlace place, NoteKind kind, uint32_t by_line = 0);
+  void finish();
   std::string line_text(uint32_t offset) const;
-  bool writes_reset_binds() const;
+  void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
 
   const Settings& settings_;
+  NullLog null_log_;
   Scanner scanner_;
   FormatTemp format_temp_;
   EntryList exec_list_;
-  bool exec_seen_ = false;
   EntryList alias_list_;
   bool alias_seen_ = false;
   BindGroups binds_;
   VariableGroups variables_;
+  CommentTable comments_;
+
+  Plan plan_;
+  uint64_t plan_ordinal_ = 0;  // commands planned so far
+  bool plan_block_comment_ = false;
+  uint64_t ordinal_ = 0;  // commands read so far
+  bool settings_seen_ = false;
+  uint64_t last_setting_ordinal_ = 0;
+  ItemList leading_;  // before the first setting
+  ItemList clears_;   // clearing commands that came after the first setting
+  ItemList last_;     // the other commands after the first setting
+  std::unordered_map<std::string, std::vector<ItemRef>> pending_unbinds_, pending_unaliases_;
+  std::unordered_map<std::string, bool> alias_names_;  // lower-cased, defined so far
+
+  // Comments.
+  bool command_seen_ = false;
+  bool in_block_comment_ = false;
+  bool after_blank_ = true;
+  bool expect_intro_ = false;
+  bool orphan_block_ = false;
+  std::vector<std::string> pending_comments_;
+  uint32_t pending_line_ = 0;
+  std::vector<std::string> top_comments_;
+  std::vector<std::pair<uint32_t, std::string>> orphans_;
+  std::size_t comment_lines_left_out_ = 0;
+
+  LineCut cut_;
+  std::string command_;  // scratch: one command, NUL-terminated
 
   std::string decoded_;    // the input's text when it had to be decoded
   std::string_view text_;  // the input's text while read runs
+  std::vector<NoteRecord> note_records_;
   std::vector<Note> notes_;
-  std::vector<uint64_t> unbindall_origins_;
-  std::string alias_name_;  // scratch for dispatch
+  std::size_t unlisted_note_lines_ = 0;
 };
 
 // What an in-memory conversion gives back.
@@ -89,12 +186,14 @@ struct ConversionResult {
   std::string output;
   std::string log;
   std::vector<Note> notes;
+  std::size_t unlisted_note_lines = 0;
+  std::size_t comment_lines_left_out = 0;
   bool used_default_prefixes = false;
 };
 
 // Converts a config held in memory. The log gets "Reading from config...",
 // "Done.\r\n", "Writing to config...", "Done.\r\n" (and any message of the
-// variable grouping in between).
+// variable grouping in between, and the size message after).
 ConversionResult convert_text(std::string_view input, const Settings& settings);
 // The same, logging into the caller's log.
 ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log);

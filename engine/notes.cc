@@ -6,12 +6,18 @@ const char* note_kind_name(NoteKind kind) {
   switch (kind) {
     case NoteKind::kDropped:
       return "dropped";
-    case NoteKind::kSeveralCommands:
-      return "several commands";
     case NoteKind::kWordsIgnored:
       return "words ignored";
+    case NoteKind::kCleared:
+      return "cleared";
+    case NoteKind::kMoved:
+      return "moved after the settings";
     case NoteKind::kReplaced:
       return "replaced";
+    case NoteKind::kCommentSemicolon:
+      return "comment holds ;";
+    case NoteKind::kCommentLeftOut:
+      return "comment left out";
   }
   return "dropped";
 }
@@ -36,6 +42,10 @@ std::string describe_note(const Note& note) {
     text += " (line ";
     text += std::to_string(note.by_line);
     text += " wins)";
+  } else if (note.kind == NoteKind::kCleared) {
+    text += " (by line ";
+    text += std::to_string(note.by_line);
+    text += ")";
   }
   return text;
 }

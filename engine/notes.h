@@ -1,7 +1,8 @@
-// Notes: the input lines that did not come through as written, so a player
+// Notes: the input lines that do not come through as written, so a player
 // can see what the tidy-up changed or left out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,28 +10,36 @@
 namespace ordwell {
 
 enum class NoteKind {
-  kDropped,          // neither blank nor a comment, and nothing was kept
-  kSeveralCommands,  // a ";" outside quotes: only the first command was read
-  kWordsIgnored,     // words after the value (and the flag) were not read
-  kReplaced,         // a later line for the same key won
+  kDropped,         // a command of the line was left out (nothing in the game came of it)
+  kWordsIgnored,    // words after what the command takes were not read
+  kCleared,         // a later unbindall / unbind / unaliasall / cvar_restart undoes it
+  kMoved,           // a command that now runs after settings it used to run before
+  kReplaced,        // a later line for the same name won
+  kCommentSemicolon,  // a kept comment holding a ";" that some games run as a command
+  kCommentLeftOut,  // a comment that could not be kept with anything
 };
 
-// "dropped", "several commands", "words ignored", "replaced".
+// "dropped", "words ignored", "cleared", "moved after the settings",
+// "replaced", "comment holds ;", "comment left out".
 const char* note_kind_name(NoteKind kind);
 
 struct Note {
   uint32_t line = 0;  // 1 for the first line of the input
   NoteKind kind = NoteKind::kDropped;
   std::string text;      // the line as it stood, without its line end
-  uint32_t by_line = 0;  // kReplaced: the line whose value won
+  uint32_t by_line = 0;  // kReplaced, kCleared: the line that won or cleared it
 };
+
+// Only this many noted lines are listed in full; the rest are counted, so
+// a junk file of millions of lines cannot fill memory with copies of them.
+constexpr std::size_t kMaxListedNoteLines = 10000;
 
 // The number of distinct lines among notes (sorted by line).
 std::size_t noted_line_count(const std::vector<Note>& notes);
 
-// "LINE: kind: text", with " (line N wins)" after a replaced line: the
-// diagnostic form that editors and CI jump to, once a file name is put in
-// front.
+// "LINE: kind: text", with " (line N wins)" after a replaced line and
+// " (by line N)" after a cleared one: the diagnostic form that editors and
+// CI jump to, once a file name is put in front.
 std::string describe_note(const Note& note);
 
 }  // namespace ordwell

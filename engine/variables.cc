@@ -2,10 +2,34 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/document.h"
 
 namespace ordwell {
+namespace {
+
+// The word a name keeps when a later line sets it again: flags stick in the
+// game (an archived cvar stays archived), and "set" makes what the bare form
+// only changes.
+SetWord merged_word(SetWord earlier, SetWord later) {
+  if (later == SetWord::kBare || later == SetWord::kSet) {
+    return static_cast<int>(earlier) > static_cast<int>(later) ? earlier : later;
+  }
+  return later;
+}
+
+// A second word can stand unquoted after the value's closing quote only
+// when it reads back as that one word.
+bool fits_as_flag(const char* word) {
+  if (word[0] == '\0') return false;
+  for (const char* p = word; *p != '\0'; ++p) {
+    if (is_scanner_blank(*p) || *p == '"' || *p == ';') return false;
+  }
+  return !(word[0] == '/' && word[1] == '/');
+}
+
+}  // namespace
 
 VariableGroups::VariableGroups(const PrefixList& prefixes, ProgressLog& log)
     : log_(log), prefixes_(&prefixes) {}
@@ -21,7 +45,7 @@ int VariableGroups::find_group(const char* name) const {
   return -1;
 }
 
-Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origin) {
+Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origin, SetWord word) {
   Collected result;
   if (prefixes_->count == 0 && prefixes_ != &defaults_) {
     log_.append("\r\nFailed to load prefixes, using default...");
@@ -30,48 +54,103 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   }
   const char* position = scanner.read_token(text);
   if (scanner.token()[0] == '\0') return result;
-  const int group = find_group(scanner.token());
-  // Scratch strings kept between lines: no allocation per line.
-  std::string& name = name_;
-  name.assign(scanner.token());
+  std::string name = scanner.token();
 
-  position = scanner.read_token(position);
-  // seta g_log "" clears a setting in the game, so an empty quoted value is
-  // kept; no value at all is not.
-  if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) return result;
+  // The value's words. One is the value; two are the value and a flag
+  // (Quake 2's "u" / "s"), kept as written; three or more are one value,
+  // as the games that take them join them.
   std::string& value = value_;
-  value.assign(scanner.token());
+  std::string& flag = flag_;
+  value.clear();
+  flag.clear();
+  int words = 0;
+  for (;;) {
+    position = scanner.read_token(position);
+    if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) break;
+    ++words;
+    if (words == 1) {
+      value = scanner.token();
+    } else if (words == 2) {
+      flag = scanner.token();
+    } else {
+      if (words == 3) {
+        value += ' ';
+        value += flag;
+        flag.clear();
+      }
+      value += ' ';
+      value += scanner.token();
+    }
+    if (position == nullptr) break;
+  }
+  // Without a value the line only shows the variable in the game.
+  if (words == 0) return result;
+  if (words == 2 && !fits_as_flag(flag.c_str())) {
+    value += ' ';
+    value += flag;
+    flag.clear();
+  }
 
-  // The optional flag; anything after it is not read.
-  const char* after_flag = scanner.read_token(position);
+  if (name.find('"') != std::string::npos || value.find('"') != std::string::npos ||
+      flag.find('"') != std::string::npos) {
+    result.unwritable = true;
+    return result;
+  }
+
+  std::string& lowered = lowered_;
+  lowered = name;
+  lowercase_ascii(lowered);
+  auto found = known_.find(lowered);
+  if (found == known_.end()) {
+    Known known;
+    known.spelling = name;
+    const int group = find_group(name.c_str());
+    if (group >= 0) {
+      known.list = &groups_[static_cast<std::size_t>(group)];
+      seen_[static_cast<std::size_t>(group)] = true;
+    } else {
+      known.list = &others_;
+      others_seen_ = true;
+    }
+    known.word = word;
+    found = known_.emplace(lowered, std::move(known)).first;
+  } else {
+    found->second.word = merged_word(found->second.word, word);
+  }
+  Known& known = found->second;
+
   std::string& stored = stored_;
   stored.clear();
-  if (scanner.token()[0] == '\0') {
+  stored += static_cast<char>(1 + static_cast<int>(known.word));
+  if (flag.empty()) {
     stored += static_cast<char>(kPlainValueMarker);
     stored += value;
-    result.words_ignored = after_flag != nullptr;
   } else {
     stored += static_cast<char>(kFlaggedValueMarker);
-    stored += scanner.token();
+    stored += flag;
     stored += static_cast<char>(kFlaggedValueMarker);
     stored += value;
-    result.words_ignored = scanner.read_token(after_flag) != nullptr;
   }
-
-  if (group >= 0) {
-    groups_[static_cast<std::size_t>(group)].add_or_replace(name.c_str(), stored.c_str(), origin);
-    seen_[static_cast<std::size_t>(group)] = true;
-  } else {
-    others_.add_or_replace(name.c_str(), stored.c_str(), origin);
-    others_seen_ = true;
-  }
+  known.list->add_or_replace(known.spelling.c_str(), stored.c_str(), origin);
   result.stored = true;
+  result.list = known.list;
+  result.key = known.spelling;
   return result;
 }
 
+SetWord stored_set_word(const char* stored) {
+  const int code = static_cast<unsigned char>(stored[0]) - 1;
+  if (code < 0 || code >= kSetWordCount) return SetWord::kSet;
+  return static_cast<SetWord>(code);
+}
+
 void write_variable_line(const char* name, const char* stored, bool seta, int32_t column,
-                         OutputText& out) {
-  write_aligned_name(seta ? "seta" : "set", name, column, out);
+                         OutputText& out, const std::string& trailing) {
+  SetWord word = stored_set_word(stored);
+  const int code = static_cast<unsigned char>(stored[0]) - 1;
+  if (code >= 0 && code < kSetWordCount) ++stored;
+  if (seta && (word == SetWord::kSet || word == SetWord::kBare)) word = SetWord::kSeta;
+  write_aligned_name(set_word_text(word), name, column, out);
   out.put("\"");
   const unsigned char marker = static_cast<unsigned char>(stored[0]);
   if (marker == kFlaggedValueMarker) {
@@ -86,22 +165,33 @@ void write_variable_line(const char* name, const char* stored, bool seta, int32_
     out.put(marker == kPlainValueMarker ? stored + 1 : stored);
     out.put("\"");
   }
+  if (!trailing.empty()) {
+    out.put(" ");
+    out.put(trailing);
+  }
   out.put(kLineEnd);
 }
 
-void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp& format_temp) {
+void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
+                           const CommentTable* comments) {
   struct Context {
     OutputText* out;
     bool seta;
     int32_t column;
-  } context{&out, settings.seta == 1, settings.blanks_sets};
+    const CommentTable* comments;
+    const EntryList* list;
+  } context{&out, settings.seta == 1, settings.blanks_sets, comments, nullptr};
   auto write_group = [&](const char* title, EntryList& group) {
     write_group_title(title, out);
     group.sort_entries(settings.no_sort != 0);
+    context.list = &group;
     group.for_each(
         [](const char* name, const char* stored, void* c) {
           auto* ctx = static_cast<Context*>(c);
-          write_variable_line(name, stored, ctx->seta, ctx->column, *ctx->out);
+          const Comments* found = ctx->comments ? ctx->comments->find(ctx->list, name) : nullptr;
+          write_comments_above(found, *ctx->out);
+          write_variable_line(name, stored, ctx->seta, ctx->column, *ctx->out,
+                              found ? found->trailing : std::string());
         },
         &context);
     out.put(kLineEnd);

@@ -5,33 +5,46 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "common/format_temp.h"
 #include "common/limits.h"
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/collected.h"
+#include "engine/command_word.h"
+#include "engine/comments.h"
 #include "engine/entry_list.h"
 #include "engine/output_text.h"
 #include "engine/scanner.h"
 
 namespace ordwell {
 
-// stored: a value behind its marker byte (plain or flagged, see entry_list.h).
+// A stored variable value: the byte 1 + the SetWord it is written with,
+// then the value behind its marker: kPlainValueMarker and the value, or
+// kFlaggedValueMarker, the flag, kFlaggedValueMarker, the value.
+//
+// Writes one variable line. seta: the option that writes plain "set" and
+// bare lines as "seta".
 void write_variable_line(const char* name, const char* stored, bool seta, int32_t column,
-                         OutputText& out);
+                         OutputText& out, const std::string& trailing = std::string());
+// The SetWord a stored value is written with (before the seta option).
+SetWord stored_set_word(const char* stored);
 
 // The variables of one conversion. Groups belong to positions of the prefix
-// list it is given.
+// list it is given. Names that differ only in ASCII case are one variable,
+// as the games read them: the first spelling stays, the last value wins.
 class VariableGroups {
  public:
   // prefixes: the settings' list; when it is empty the built-in list is used
   // from the first variable on, and the log says so.
   VariableGroups(const PrefixList& prefixes, ProgressLog& log);
 
-  // text: the rest of a set-family line, or a whole unrecognised line.
-  Collected add(Scanner& scanner, const char* text, uint64_t origin);
-  void write(OutputText& out, const Settings& settings, FormatTemp& format_temp);
+  // text: the command after its set-family word (word), or a whole command
+  // in the bare form (SetWord::kBare). Nothing is stored without a value.
+  Collected add(Scanner& scanner, const char* text, uint64_t origin, SetWord word = SetWord::kSet);
+  void write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
+             const CommentTable* comments = nullptr);
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   // True when the built-in list stood in for an empty one.
   bool used_default_prefixes() const { return prefixes_ == &defaults_; }
@@ -40,6 +53,11 @@ class VariableGroups {
   const EntryList& others() const { return others_; }
 
  private:
+  struct Known {
+    std::string spelling;  // the first spelling: the entry's key
+    EntryList* list = nullptr;
+    SetWord word = SetWord::kBare;
+  };
   int find_group(const char* name) const;
 
   ProgressLog& log_;
@@ -49,7 +67,8 @@ class VariableGroups {
   std::array<bool, kMaxPrefixes> seen_{};
   EntryList others_;
   bool others_seen_ = false;
-  std::string name_, value_, stored_;  // scratch for add
+  std::unordered_map<std::string, Known> known_;  // by lower-cased name
+  std::string lowered_, value_, flag_, stored_;   // scratch for add
 };
 
 }  // namespace ordwell

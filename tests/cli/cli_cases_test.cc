@@ -35,7 +35,7 @@ const std::string kCannotOpen = "Openning files...Error: Can't open for read.\n"
 const std::string kNotedSummary = "  2 lines not kept as written (--report lists them)\n";
 const std::string kNotedReport =
     "n.cfg:1: replaced: bind x \"+attack\" (line 3 wins)\n"
-    "n.cfg:2: dropped: vid_restart\n";
+    "n.cfg:2: moved after the settings: vid_restart\n";
 
 TEST_F(CliTest, Cases) {
   const CliCase cases[] = {

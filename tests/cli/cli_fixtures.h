@@ -7,7 +7,7 @@
 
 namespace ordwell_test {
 
-inline const std::string kInput = "seta cg_fov \"90\"\r\nbind x \"+attack\"\r\n";
+inline const std::string kInput = "set cg_fov \"90\"\r\nbind x \"+attack\"\r\n";
 // cg_fov is 6 bytes: 24 blanks up to column 30.
 inline const std::string kSetLine = "\tset\t\"cg_fov\"" + std::string(24, ' ') + "\"90\" \r\n";
 inline const std::string kSetaLine = "\tseta\t\"cg_fov\"" + std::string(24, ' ') + "\"90\" \r\n";

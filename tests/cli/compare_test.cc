@@ -18,8 +18,9 @@ std::string blanks(std::size_t count) { return std::string(count, ' '); }
 std::string bind_line(const std::string& key, const std::string& value) {
   return "\tbind\t\"" + key + "\"" + blanks(20 - key.size()) + "\"" + value + "\"";
 }
-std::string set_line(const std::string& name, const std::string& value) {
-  return "\tset\t\"" + name + "\"" + blanks(30 - name.size()) + "\"" + value + "\"";
+std::string set_line(const std::string& name, const std::string& value,
+                     const std::string& word = "set") {
+  return "\t" + word + "\t\"" + name + "\"" + blanks(30 - name.size()) + "\"" + value + "\"";
 }
 
 struct CompareCase {
@@ -33,9 +34,13 @@ TEST(CompareConfigs, HandWrittenPairs) {
   const CompareCase cases[] = {
       {"same settings in another order and form",
        "bind MOUSE1 \"+attack\"\nseta cg_fov \"90\"\nalias zoom \"fov 30\"\nexec a.cfg\nexec b.cfg\n",
-       "exec b.cfg\r\nexec a.cfg\r\n  alias   zoom   \"fov 30\"\r\n// a comment\r\nset cg_fov 90\r\n"
+       "exec b.cfg\r\nexec a.cfg\r\n  alias   zoom   \"fov 30\"\r\n// a comment\r\nSETA CG_FOV 90\r\n"
        "BIND mouse1 +attack\r\n",
        ""},
+      {"set and seta differ: seta keeps the variable when the game exits",
+       "seta cg_fov 90\n", "set cg_fov 90\n",
+       "// ** CONSOLE VARIABLES\n-" + set_line("cg_fov", "90", "seta") + "\n+" +
+           set_line("cg_fov", "90") + "\n"},
       {"the later line wins on both sides",
        "bind x a\nbind x b\n", "bind x b\n", ""},
       {"one changed bind",
@@ -51,8 +56,8 @@ TEST(CompareConfigs, HandWrittenPairs) {
        "// ** BINDS\n"
        "+" + bind_line("f2", "vote no") + "\n"
        "// ** CONSOLE VARIABLES\n"
-       "-" + set_line("cg_fov", "90") + "\n"
-       "+" + set_line("cg_fov", "100") + "\n"
+       "-" + set_line("cg_fov", "90", "seta") + "\n"
+       "+" + set_line("cg_fov", "100", "seta") + "\n"
        "-" + set_line("skin", "sarge") + "u\n"
        "+" + set_line("skin", "sarge") + "\n"
        "// ** ALIASES\n"
@@ -82,8 +87,8 @@ TEST(CompareConfigs, LinesFollowTheSettings) {
 }
 
 const std::string kA = "bind MOUSE1 \"+attack\"\nseta cg_fov \"90\"\nbind x \"+jump\"\n";
-const std::string kSameAsA = "bind x +jump\r\nset cg_fov 90 // mine\r\nbind mouse1 +attack\r\n";
-const std::string kOneBindChanged = "bind x +jump\nset cg_fov 90\nbind mouse1 +zoom\n";
+const std::string kSameAsA = "bind x +jump\r\nseta CG_FOV 90 // mine\r\nbind mouse1 +attack\r\n";
+const std::string kOneBindChanged = "bind x +jump\nseta cg_fov 90\nbind mouse1 +zoom\n";
 
 TEST_F(CliTest, CompareSameSettingsExitsZeroAndPrintsNothing) {
   write("a.cfg", kA);

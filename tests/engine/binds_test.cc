@@ -35,8 +35,8 @@ TEST_F(BindsTest, ClassifyKey) {
   const KeyCase cases[] = {
       {"5", KeyCategory::kNumbers, "5"},
       {"0", KeyCategory::kNumbers, "0"},
-      {"A", KeyCategory::kLetters, "a"},
-      {"F", KeyCategory::kLetters, "f"},  // one byte: a letter, not an F key
+      {"A", KeyCategory::kLetters, "A"},  // one character keeps its case
+      {"F", KeyCategory::kLetters, "F"},  // one byte: a letter, not an F key
       {"z", KeyCategory::kLetters, "z"},
       {";", KeyCategory::kSymbols, ";"},
       {"\\", KeyCategory::kSymbols, "\\"},
@@ -102,7 +102,7 @@ TEST_F(BindsTest, CategoryTitles) {
 
 TEST_F(BindsTest, AddBindStoresInTheKeysCategory) {
   const KeyCase cases[] = {
-      {" F x", KeyCategory::kLetters, "f"},
+      {" F x", KeyCategory::kLetters, "F"},
       {" F0 x", KeyCategory::kOtherKeys, "f0"},
       {" F13 x", KeyCategory::kOtherKeys, "f13"},
       {" f12 x", KeyCategory::kFKeys, "f12"},
@@ -148,7 +148,7 @@ TEST_F(BindsTest, WorkedExampleOfSixBinds) {
   add_bind(" INS \"+klook\"");
   const std::string expected =
       title_line("Numbers") + "\tbind\t\"1\"" + blanks(19) + "\"weapon 1\" \r\n" + kBlankLine +
-      title_line("Letters") + "\tbind\t\"a\"" + blanks(19) + "\"+moveleft\" \r\n" + kBlankLine +
+      title_line("Letters") + "\tbind\t\"A\"" + blanks(19) + "\"+moveleft\" \r\n" + kBlankLine +
       title_line("F Keys") + "\tbind\t\"f1\"" + blanks(18) + "\"vote yes\" \r\n" + kBlankLine +
       title_line("Mouse") + "\tbind\t\"mouse1\"" + blanks(14) + "\"+attack\" \r\n" + kBlankLine +
       title_line("Arrows") + "\tbind\t\"kp_uparrow\"" + blanks(10) + "\"+forward\" \r\n" +
@@ -157,25 +157,35 @@ TEST_F(BindsTest, WorkedExampleOfSixBinds) {
   EXPECT_EQ(binds_body(), expected);
 }
 
-// The key ends at a byte 0x80-0xFF; the value is the rest from there, since
-// read_value only skips 0x20 blanks.
+// The key ends at a byte 0x80-0xFF, which most engines read as a blank;
+// the value keeps it, since some engines read it as a letter.
 TEST_F(BindsTest, KeyEndsAtAByteFrom0x80) {
   add_bind(" a\xE9 x");
   EXPECT_EQ(entries_of(list(KeyCategory::kLetters)), (Pairs{{"a", "\xE9 x"}}));
   EXPECT_TRUE(list(KeyCategory::kOtherKeys).empty());
 }
 
+// Longer key names are one key in any case; one character keeps its case
+// ("A" and "a" are two keys in most engines).
 TEST_F(BindsTest, LaterBindReplacesInPlace) {
   settings_.no_sort = 1;
   add_bind(" A x");
-  add_bind(" B z");
+  add_bind(" TAB z");
   add_bind(" a y");
-  EXPECT_EQ(entries_of(list(KeyCategory::kLetters)), (Pairs{{"a", "y"}, {"b", "z"}}));
+  add_bind(" Tab w");
+  EXPECT_EQ(entries_of(list(KeyCategory::kLetters)), (Pairs{{"A", "x"}, {"a", "y"}}));
+  EXPECT_EQ(entries_of(list(KeyCategory::kOtherKeys)), (Pairs{{"tab", "w"}}));
+}
+
+// An empty quoted value is kept (it unbinds the key in the game); no value
+// at all only shows the bind there.
+TEST_F(BindsTest, EmptyQuotedValueIsKept) {
+  add_bind(" TAB \"\"");
+  EXPECT_EQ(entries_of(list(KeyCategory::kOtherKeys)), (Pairs{{"tab", ""}}));
 }
 
 TEST_F(BindsTest, LinesWithoutKeyOrValueAreDropped) {
-  const char* const rests[] = {"", "   ", " // A x", " TAB", " TAB   ", " TAB \"\"",
-                               " \"\" x"};
+  const char* const rests[] = {"", "   ", " // A x", " TAB", " TAB   ", " \"\" x"};
   for (const char* rest : rests) add_bind(rest);
   for (int i = 0; i < ordwell::kKeyCategoryCount; ++i) {
     EXPECT_FALSE(!binds().list(static_cast<ordwell::KeyCategory>(i)).empty()) << "category " << i;
@@ -183,21 +193,23 @@ TEST_F(BindsTest, LinesWithoutKeyOrValueAreDropped) {
   EXPECT_EQ(binds_body(), "");
 }
 
-TEST_F(BindsTest, ValuesAsReadValueGivesThem) {
+// Without a quote the value is the rest as written (the game reads the same
+// words from it); with one, the words joined by one blank, as the games
+// join a bind's words.
+TEST_F(BindsTest, ValuesAsTheGamesReadThem) {
   settings_.no_sort = 1;
-  add_bind(" TAB // c");                 // no quote: the comment is the value
-  add_bind(" ENTER say \"hi there\"");   // a quote later: the next token
-  add_bind(" SPACE  +jump\n");           // line feed kept
-  add_bind(" ALT \"+speed\"\n");         // quoted: no line feed
-  add_bind(" CTRL \"say \"x\"");         // value ends at the next quote
-  add_bind(" SHIFT Say Hello  World  ");
+  add_bind(" ENTER say \"hi there\"");   // words: say, hi there
+  add_bind(" SPACE  +jump\n");           // trailing blanks and line feed dropped
+  add_bind(" ALT \"+speed\"\n");
+  add_bind(" CTRL \"say \"x\"");         // x" would need a quote inside quotes: not stored
+  add_bind(" SHIFT Say Hello  World  ");  // inner blanks kept
+  add_bind(" HOME \"a\" \"\" b");         // an empty word counts
   EXPECT_EQ(entries_of(list(KeyCategory::kOtherKeys)),
-            (Pairs{{"tab", "// c"},
-                   {"enter", "say"},
-                   {"space", "+jump\n"},
+            (Pairs{{"enter", "say hi there"},
+                   {"space", "+jump"},
                    {"alt", "+speed"},
-                   {"ctrl", "say "},
-                   {"shift", "Say Hello  World  "}}));
+                   {"shift", "Say Hello  World"}}));
+  EXPECT_EQ(entries_of(list(KeyCategory::kWordProcessorKeys)), (Pairs{{"home", "a  b"}}));
 }
 
 TEST_F(BindsTest, PaddingAroundTheColumn) {

@@ -76,15 +76,20 @@ TEST_F(ConvertOutputTest, ExecAndAliasWithoutBindsGiveThirtyThreeLines) {
   EXPECT_EQ(log_.messages, kSuccessLog);  // no prefix message: no variable line
 }
 
-TEST_F(ConvertOutputTest, ResetBindsOnlyWithBinds) {
+// unbindall wipes every bind of the game: written only when the config has
+// one, so a script of a few binds does not cost the player the others.
+TEST_F(ConvertOutputTest, ResetBindsOnlyWhenTheConfigHasOne) {
   const std::string reset = title_line("Reset Binds") + "\tunbindall \r\n" + kBlankLine;
   const std::string start = banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) + kBlankLine;
-  const std::string with_bind = convert_text("bind x y\r\n");
-  EXPECT_EQ(with_bind.substr(0, start.size() + reset.size()), start + reset);
-  // A bind line that keeps nothing brings no unbindall.
-  const std::string dropped_bind = convert_text("bind x\r\nunbindall\r\n");
-  EXPECT_EQ(dropped_bind.substr(0, start.size() + 3), start + " \r\n");
-  EXPECT_EQ(dropped_bind.find("unbindall"), std::string::npos);
+  EXPECT_EQ(convert_text("bind x y\r\n").substr(0, banner("BINDS").size()), banner("BINDS"));
+  const std::string with_reset = convert_text("unbindall\r\nbind x y\r\n");
+  EXPECT_EQ(with_reset.substr(0, start.size() + reset.size()), start + reset);
+  // Also without any bind: the config still wipes the game's binds.
+  const std::string reset_alone = convert_text("unbindall\r\n");
+  EXPECT_EQ(reset_alone.substr(0, start.size() + reset.size()), start + reset);
+  // Left out on request.
+  settings_.no_unbindall = 1;
+  EXPECT_EQ(convert_text("unbindall\r\nbind x y\r\n").find("unbindall"), std::string::npos);
 }
 
 TEST_F(ConvertOutputTest, AliasLineHasTwentyFourBlanks) {
@@ -120,12 +125,11 @@ TEST_F(ConvertOutputTest, DefaultOutputName) {
   }
 }
 
+// The start block with its intro stands only when it has something to hold.
 TEST_F(ConvertOutputTest, EmptyInputStillGivesTheFrame) {
-  const std::string start = banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) +
-                            kBlankLine;
   const std::string middle =
       banner("BINDS") + kBlankLine + banner("CONSOLE VARIABLES") + kBlankLine;
-  EXPECT_EQ(convert_text(""), start + middle + end_block());
+  EXPECT_EQ(convert_text(""), middle + end_block());
   EXPECT_EQ(log_.messages, kSuccessLog);
 }
 
@@ -145,7 +149,7 @@ TEST_F(ConvertOutputTest, NoUnbindallVariants) {
 TEST_F(ConvertOutputTest, IntroMessageFromSettings) {
   std::snprintf(settings_.intro_msg, sizeof settings_.intro_msg,
                 "%s", "My own \"intro\"");
-  const std::string out = convert_text("");
+  const std::string out = convert_text("unbindall\r\n");
   const std::string start = banner("CFG START") + "\t// My own \"intro\" \r\n \r\n";
   EXPECT_EQ(out.substr(0, start.size()), start);
 }
@@ -154,11 +158,14 @@ TEST_F(ConvertOutputTest, LongestIntroMessage) {
   const std::string intro(ordwell::kMaxIntroLength, 'i');
   std::snprintf(settings_.intro_msg, sizeof settings_.intro_msg, "%s",
                 intro.c_str());
-  const std::string out = convert_text("");
+  const std::string out = convert_text("exec a.cfg\r\n");
   const std::string start = banner("CFG START") + "\t// " + intro + " \r\n \r\n";
   EXPECT_EQ(out.substr(0, start.size()), start);
 }
 
+// Settings are grouped and sorted; every other command keeps its place
+// relative to them: before the first setting in the start block, the rest
+// after all settings, in input order.
 TEST_F(ConvertOutputTest, WholeDocumentOfEveryKind) {
   const std::string input =
       "// a comment line\r\n"
@@ -166,72 +173,75 @@ TEST_F(ConvertOutputTest, WholeDocumentOfEveryKind) {
       "bind TAB +scores\r\n"
       "seta cg_fov \"100\"\r\n"
       "exec a.cfg\r\n"
-      "alias -zoom \"fov 100\"\r\n"
+      "alias zoomout \"fov 100\"\r\n"
       "name Player u\r\n"
+      "skin sarge u\r\n"
       "bind 1 \"weapon 1\"\r\n"
-      "alias +zoom \"fov 30\"\r\n"
+      "alias zoomin \"fov 30\"\r\n"
       "exec b.cfg\r\n";
   const std::string expected =
       banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) + kBlankLine +
-      title_line("Reset Binds") + "\tunbindall \r\n" + kBlankLine +
-      title_line("Exec Configs") + "\texec\t\"b.cfg\" \r\n" + "\texec\t\"a.cfg\" \r\n" +
+      title_line("Exec Configs") + "\t// a comment line \r\n" + "\texec\t\"b.cfg\" \r\n" +
       kBlankLine +
       banner("BINDS") +
       title_line("Numbers") + "\tbind\t\"1\"" + blanks(19) + "\"weapon 1\" \r\n" + kBlankLine +
       title_line("Other Keys") + "\tbind\t\"tab\"" + blanks(17) + "\"+scores\" \r\n" +
       kBlankLine + kBlankLine +
       banner("CONSOLE VARIABLES") +
-      title_line("Set cg_") + "\tset\t\"cg_fov\"" + blanks(24) + "\"100\" \r\n" + kBlankLine +
-      title_line("Set Others") + "\tset\t\"name\"" + blanks(26) + "\"Player\"u \r\n" +
+      title_line("Set cg_") + "\tseta\t\"cg_fov\"" + blanks(24) + "\"100\" \r\n" + kBlankLine +
+      title_line("Set Others") + "\t\t\"skin\"" + blanks(26) + "\"sarge\"u \r\n" +
       kBlankLine + kBlankLine +
       banner("ALIASES") +
-      "\talias\t\"-zoom\"" + blanks(25) + "\"fov 100\" \r\n" +
-      "\talias\t\"+zoom\"" + blanks(25) + "\"fov 30\" \r\n" + kBlankLine + end_block();
+      "\talias\t\"zoomin\"" + blanks(24) + "\"fov 30\" \r\n" +
+      "\talias\t\"zoomout\"" + blanks(23) + "\"fov 100\" \r\n" + kBlankLine +
+      banner("COMMANDS") + "\texec\t\"a.cfg\" \r\n" + "\tname Player u \r\n" +
+      "\texec\t\"b.cfg\" \r\n" + kBlankLine + end_block();
   EXPECT_EQ(convert_text(input), expected);
 }
 
-TEST_F(ConvertOutputTest, DispatchByTheFirstTokensBeginning) {
-  settings_.no_sort = 1;
-  const char* const lines[] = {
-      "bindlist",             // a bind line without key: dropped
-      "binds K v",            // any word that begins with bind
-      "BIND Y z",             // command words are read without case
-      "setenv X 1",           // a set-family word
-      "Set cg_x 1",           // any case
-      "execute e.cfg",        // an exec line
-      "exec",                 // no name: dropped
-      "exec \"\"",            // empty name: dropped
-      "aliases al1 text",     // an alias line
-      "alias noText",         // no text: dropped
-      "alias \"\" x",         // no name: dropped
-      "alias al2 \"\"",       // empty text: dropped
-      "alias al3    spaced  out  ",
-      "alias al4 fov \"30\"",    // a quote later in the line: the next token
-      "   ",
+// Command words are matched whole and in any case: "bindlist" or "setinfo"
+// are commands of their own, a word no engine knows starts the bare form.
+TEST_F(ConvertOutputTest, CommandWordsMatchedWhole) {
+  struct Case {
+    const char* line;
+    const char* written;  // a line of the output
   };
-  for (const char* line : lines) dispatch_line(line);
-
-  EXPECT_EQ(entries_of(conversion().binds().list(ordwell::KeyCategory::kLetters)),
-            (Pairs{{"k", "v"}, {"y", "z"}}));
-  EXPECT_EQ(entries_of(conversion().variables().others()), (Pairs{{"X", "\xFE" "1"}}));
-  EXPECT_EQ(entries_of(conversion().variables().group(0)), (Pairs{{"cg_x", "\xFE" "1"}}));
-  EXPECT_EQ(entries_of(conversion().exec_list()), (Pairs{{"e.cfg", "0"}}));
-    EXPECT_EQ(entries_of(conversion().alias_list()),
-            (Pairs{{"al1", "text"}, {"al3", "spaced  out  "}, {"al4", "fov"}}));
+  const Case cases[] = {
+      {"bindlist", "\tbindlist \r\n"},
+      {"BIND Y z", "\tbind\t\"Y\"" "                   \"z\" \r\n"},
+      {"Set cg_x 1", "\tset\t\"cg_x\"" "                          \"1\" \r\n"},
+      {"SETA cg_x 1", "\tseta\t\"cg_x\"" "                          \"1\" \r\n"},
+      {"setinfo model gign", "\tsetinfo model gign \r\n"},
+      {"aliasa a b", "\taliasa a b \r\n"},
+      {"Exec e.cfg", "\texec\t\"e.cfg\" \r\n"},
+      {"execute e.cfg", "\t\t\"execute\"" "                       \"e.cfg\" \r\n"},
+      {"vid_restart", "\tvid_restart \r\n"},
+      {"+vstr a b", "\t+vstr a b \r\n"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const std::string out = convert_text(std::string(c.line) + "\r\n");
+    EXPECT_NE(out.find(c.written), std::string::npos) << c.line << "\n" << out;
   }
-
-TEST_F(ConvertOutputTest, DroppedLinesSetNoFlags) {
-  for (const char* line : {"exec", "exec // x", "alias", "alias zoomin", "alias zoomin \"\""}) {
-    dispatch_line(line);
-  }
-      EXPECT_TRUE(conversion().exec_list().empty());
-  EXPECT_TRUE(conversion().alias_list().empty());
 }
 
-TEST_F(ConvertOutputTest, ExecLinesKeepArrivalOrderAndMerge) {
+TEST_F(ConvertOutputTest, DroppedLinesSetNoFlags) {
+  for (const char* line : {"exec", "exec // x", "alias", "alias zoomin"}) {
+    dispatch_line(line);
+  }
+  EXPECT_TRUE(conversion().exec_list().empty());
+  EXPECT_TRUE(conversion().alias_list().empty());
+  // An empty alias text is a definition of its own.
+  dispatch_line("alias zoomin \"\"");
+  EXPECT_EQ(entries_of(conversion().alias_list()), (Pairs{{"zoomin", ""}}));
+}
+
+// Every exec line runs its file again: none is merged away.
+TEST_F(ConvertOutputTest, ExecLinesKeepArrivalOrder) {
   const std::string out = convert_text("exec z.cfg\r\nexec a.cfg\r\nexec z.cfg\r\nexec\r\n");
-  const std::string block =
-      title_line("Exec Configs") + "\texec\t\"z.cfg\" \r\n\texec\t\"a.cfg\" \r\n" + kBlankLine;
+  const std::string block = title_line("Exec Configs") +
+                            "\texec\t\"z.cfg\" \r\n\texec\t\"a.cfg\" \r\n\texec\t\"z.cfg\" \r\n" +
+                            kBlankLine;
   EXPECT_NE(out.find(block + banner("BINDS")), std::string::npos) << out;
 }
 
@@ -284,16 +294,15 @@ TEST_F(ConvertOutputTest, EveryLineEndEndsALine) {
 TEST_F(ConvertOutputTest, CommandWordsInAnyCase) {
   settings_.no_sort = 1;
   const std::string out = convert_text(
-      "BIND MOUSE2 +moveup\r\nSet cg_fov 90\r\nEXEC x.cfg\r\nAlias a b\r\nSETA Name x\r\n");
+      "EXEC x.cfg\r\nBIND MOUSE2 +moveup\r\nSet cg_fov 90\r\nAlias a b\r\nSETA Name x\r\n");
   const std::string expected =
       banner("CFG START") + title_line(ordwell::kDefaultIntroMessage) + kBlankLine +
-      title_line("Reset Binds") + "\tunbindall \r\n" + kBlankLine + title_line("Exec Configs") +
-      "\texec\t\"x.cfg\" \r\n" + kBlankLine + banner("BINDS") + title_line("Mouse") +
-      "\tbind\t\"mouse2\"" + blanks(14) + "\"+moveup\" \r\n" + kBlankLine + kBlankLine +
-      banner("CONSOLE VARIABLES") + title_line("Set cg_") + "\tset\t\"cg_fov\"" + blanks(24) +
-      "\"90\" \r\n" + kBlankLine + title_line("Set Others") + "\tset\t\"Name\"" + blanks(26) +
-      "\"x\" \r\n" + kBlankLine + kBlankLine + banner("ALIASES") + "\talias\t\"a\"" + blanks(29) +
-      "\"b\" \r\n" + kBlankLine + end_block();
+      title_line("Exec Configs") + "\texec\t\"x.cfg\" \r\n" + kBlankLine + banner("BINDS") +
+      title_line("Mouse") + "\tbind\t\"mouse2\"" + blanks(14) + "\"+moveup\" \r\n" + kBlankLine +
+      kBlankLine + banner("CONSOLE VARIABLES") + title_line("Set cg_") + "\tset\t\"cg_fov\"" +
+      blanks(24) + "\"90\" \r\n" + kBlankLine + title_line("Set Others") + "\tseta\t\"Name\"" +
+      blanks(26) + "\"x\" \r\n" + kBlankLine + kBlankLine + banner("ALIASES") + "\talias\t\"a\"" +
+      blanks(29) + "\"b\" \r\n" + kBlankLine + end_block();
   EXPECT_EQ(out, expected);
 }
 

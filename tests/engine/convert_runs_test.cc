@@ -38,9 +38,9 @@ TEST_F(ConvertRunsTest, EachConversionStandsAlone) {
   // A second Generate used to write the first file's settings too, and
   // generating one file again sorted the grown lists again.
   const std::string first_input =
-      "bind a x\r\nexec one.cfg\r\nalias z1 \"a\"\r\nseta cg_fov 90\r\n";
+      "exec one.cfg\r\nbind a x\r\nalias z1 \"a\"\r\nseta cg_fov 90\r\n";
   const std::string second_input =
-      "bind b y\r\nbind A w\r\nexec two.cfg\r\nalias z0 b\r\ncl_run 1\r\n";
+      "unbindall\r\nexec two.cfg\r\nbind b y\r\nbind a w\r\nalias z0 b\r\nset cl_run 1\r\n";
   const std::string first = convert_text(first_input, "first.cfg");
   const std::string second = convert_text(second_input, "second.cfg");
   const std::string expected =
@@ -97,7 +97,7 @@ TEST_F(ConvertRunsTest, NoPrefixMessageWithoutVariableLines) {
 TEST_F(ConvertRunsTest, GroupsFollowTheListOfTheirRun) {
   use_prefixes({"r_", "cg_"});
   const std::string out =
-      convert_text("seta r_gamma 2\r\nseta cg_draw2d 1\r\nseta cl_yaw 5\r\nseta r_mode 3\r\n");
+      convert_text("set r_gamma 2\r\nset cg_draw2d 1\r\nset cl_yaw 5\r\nset r_mode 3\r\n");
   EXPECT_NE(out.find(banner("CONSOLE VARIABLES") + title_line("Set r_") + set_line("r_gamma", "2") +
                      set_line("r_mode", "3") + kBlankLine + title_line("Set cg_") +
                      set_line("cg_draw2d", "1") + kBlankLine + title_line("Set Others") +
@@ -149,7 +149,7 @@ TEST_F(ConvertRunsTest, LastLineWithoutLineEnd) {
 TEST_F(ConvertRunsTest, StrayCarriageReturnEndsTheLine) {
   const std::string out = convert_text("alias q fov 30\r junk 1\r\nbind a x\r\n");
   EXPECT_NE(out.find("\talias\t\"q\"" + blanks(29) + "\"fov 30\" \r\n"), std::string::npos);
-  EXPECT_NE(out.find("\tset\t\"junk\"" + blanks(26) + "\"1\" \r\n"), std::string::npos);
+  EXPECT_NE(out.find("\t\t\"junk\"" + blanks(26) + "\"1\" \r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ class EngineTest : public ::testing::Test {
   ordwell::VariableGroups& variables();
   ordwell::Conversion& conversion();
   void add_bind(const char* rest) { binds().add(scanner_, rest, 0); }
-  void add_variable(const char* text) { variables().add(scanner_, text, 0); }
+  void add_variable(const char* text, ordwell::SetWord word = ordwell::SetWord::kSet) {
+    variables().add(scanner_, text, 0, word);
+  }
   void dispatch_line(const char* line) { conversion().dispatch_line(line); }
   std::string write_binds();
   std::string write_variables();

@@ -40,39 +40,44 @@ std::ostream& operator<<(std::ostream& out, const Expected& e) {
 TEST_F(NotesTest, EveryKindOnASmallConfig) {
   const std::string input =
       "// written by the game\r\n"             // 1 comment: no note
-      "\r\n"                                   // 2 blank
+      "unbindall\r\n"                          // 2 Reset Binds: no note
       "bind a +attack\r\n"                     // 3 replaced by 9
-      "vid_restart\r\n"                        // 4 dropped
-      "seta cg_fov \"90\" u extra\r\n"         // 5 words ignored
-      "bind x\r\n"                             // 6 dropped
-      "bind c \"say hi\"; echo done\r\n"       // 7 several commands, words ignored
-      "bind q \"say a;b\"\r\n"                 // 8 ; inside quotes: fine
-      "BIND A +jump\r\n"                       // 9 wins over 3
-      "exec a.cfg now\r\n"                     // 10 words ignored
-      "alias z \"x\" y // comment; not a command\r\n"  // 11 words ignored only
-      "   \"\"\r\n"                            // 12 an empty token: dropped
-      "unbindall\r\n";                         // 13 Reset Binds is written: no note
+      "vid_restart\r\n"                        // 4 now runs after the settings
+      "seta cg_fov \"90\" u extra\r\n"         // 5 one value of three words
+      "bind x\r\n"                             // 6 sets nothing: dropped
+      "bind c \"say hi\"; echo done\r\n"       // 7 two commands; echo moves
+      "bind q \"say a;b\"\r\n"                 // 8 cleared by 13
+      "BIND a +jump\r\n"                       // 9 wins over 3
+      "exec a.cfg now\r\n"                     // 10 words ignored, moved
+      "alias z \"x\" y // comment; not a command\r\n"  // 11 kept comment with ;
+      "   \"\"\r\n"                            // 12 an empty word: dropped
+      "unbind q\r\n";                          // 13 clears 8, runs last
   const std::vector<Expected> expected = {
       {3, "replaced", "bind a +attack", 9},
-      {4, "dropped", "vid_restart", 0},
-      {5, "words ignored", "seta cg_fov \"90\" u extra", 0},
+      {4, "moved after the settings", "vid_restart", 0},
       {6, "dropped", "bind x", 0},
-      {7, "several commands", "bind c \"say hi\"; echo done", 0},
-      {7, "words ignored", "bind c \"say hi\"; echo done", 0},
+      {7, "moved after the settings", "bind c \"say hi\"; echo done", 0},
+      {8, "cleared", "bind q \"say a;b\"", 13},
       {10, "words ignored", "exec a.cfg now", 0},
-      {11, "words ignored", "alias z \"x\" y // comment; not a command", 0},
+      {10, "moved after the settings", "exec a.cfg now", 0},
+      {11, "comment holds ;", "alias z \"x\" y // comment; not a command", 0},
       {12, "dropped", "   \"\"", 0},
   };
   EXPECT_EQ(notes_of(input), expected);
 }
 
-TEST_F(NotesTest, UnbindallIsDroppedWhenNoResetBindsIsWritten) {
-  // Without binds, or with unbindall switched off, the line is lost.
-  EXPECT_EQ(notes_of("unbindall\nseta a 1\n"),
-            (std::vector<Expected>{{1, "dropped", "unbindall", 0}}));
+// Binds before the config's unbindall are cleared by it in the game; only
+// the last unbindall counts.
+TEST_F(NotesTest, UnbindallClearsWhatCameBefore) {
+  EXPECT_TRUE(notes_of("unbindall\nseta a 1\n").empty());
+  EXPECT_EQ(notes_of("bind a b\nunbindall\nbind c d\nUNBINDALL\n"),
+            (std::vector<Expected>{{1, "cleared", "bind a b", 4},
+                                   {2, "replaced", "unbindall", 4},
+                                   {3, "cleared", "bind c d", 4}}));
+  // Left out on request, it is noted.
   settings_.no_unbindall = 1;
-  EXPECT_EQ(notes_of("bind a b\nUNBINDALL\n"),
-            (std::vector<Expected>{{2, "dropped", "UNBINDALL", 0}}));
+  EXPECT_EQ(notes_of("UNBINDALL\nbind a b\n"),
+            (std::vector<Expected>{{1, "dropped", "UNBINDALL", 0}}));
 }
 
 TEST_F(NotesTest, LineNumbersCountEveryKindOfLineEnd) {
@@ -83,17 +88,17 @@ TEST_F(NotesTest, LineNumbersCountEveryKindOfLineEnd) {
 }
 
 TEST_F(NotesTest, ReplacedNamesTheFinalWinnerForEveryEarlierLine) {
-  EXPECT_EQ(notes_of("seta r 1\nexec x\nseta r 2\nexec x\nseta r 3\n"),
+  EXPECT_EQ(notes_of("seta r 1\nexec x\nseta r 2\nexec x\nseta R 3\n"),
             (std::vector<Expected>{{1, "replaced", "seta r 1", 5},
-                                   {2, "replaced", "exec x", 4},
-                                   {3, "replaced", "seta r 2", 5}}));
+                                   {2, "moved after the settings", "exec x", 0},
+                                   {3, "replaced", "seta r 2", 5},
+                                   {4, "moved after the settings", "exec x", 0}}));
 }
 
 TEST_F(NotesTest, LongLineGivesOneNotePerKind) {
-  // Read as two pieces; the second piece keeps nothing, the first does.
+  // Read as two pieces; the second piece (" tail") sets nothing.
   const std::string line = "alias long " + std::string(4677 - 11, 'x') + " tail";
-  const std::vector<Expected> got = notes_of(line + "\n");
-  ASSERT_EQ(got.size(), 0u);
+  EXPECT_EQ(notes_of(line + "\n"), (std::vector<Expected>{{1, "dropped", line, 0}}));
   const std::string dropped(5000, 'q');
   const std::vector<Expected> dropped_notes = notes_of(dropped + "\n");
   ASSERT_EQ(dropped_notes.size(), 1u);
@@ -102,20 +107,43 @@ TEST_F(NotesTest, LongLineGivesOneNotePerKind) {
 
 TEST_F(NotesTest, CountAndDescription) {
   const std::vector<ordwell::Note> notes =
-      ordwell::convert_text("bind c \"a\"; b\nx\nseta q 1\nseta q 2\n", settings_).notes;
-  EXPECT_EQ(ordwell::noted_line_count(notes), 3u);
+      ordwell::convert_text("bind c \"a\"; b\nx\nseta q 1\nseta q 2\nbind k x\nunbind k\n", settings_).notes;
+  EXPECT_EQ(ordwell::noted_line_count(notes), 4u);
   ASSERT_EQ(notes.size(), 4u);
-  EXPECT_EQ(ordwell::describe_note(notes[0]), "1: several commands: bind c \"a\"; b");
-  EXPECT_EQ(ordwell::describe_note(notes[2]), "2: dropped: x");
-  EXPECT_EQ(ordwell::describe_note(notes[3]), "3: replaced: seta q 1 (line 4 wins)");
+  EXPECT_EQ(ordwell::describe_note(notes[0]), "1: dropped: bind c \"a\"; b");
+  EXPECT_EQ(ordwell::describe_note(notes[1]), "2: dropped: x");
+  EXPECT_EQ(ordwell::describe_note(notes[2]), "3: replaced: seta q 1 (line 4 wins)");
+  EXPECT_EQ(ordwell::describe_note(notes[3]), "5: cleared: bind k x (by line 6)");
 }
 
 TEST_F(NotesTest, CleanConfigHasNoNotes) {
   // A comment right after a closing quote hides its ";" as the game's
-  // console does.
-  EXPECT_TRUE(notes_of("// c\r\nbind a b\r\nseta x \"1\"\r\nset y 2 u\r\nexec e.cfg\r\n"
-                       "alias z \"w; v\"\r\nunbindall\r\nbind x \"say hi\"//; quit\r\n\r\n")
+  // console does (kept comments are noted for their ";": not kept here).
+  settings_.keep_comments = 0;
+  EXPECT_TRUE(notes_of("// c\r\nunbindall\r\nexec e.cfg\r\nbind a b\r\nseta x \"1\"\r\nset y 2 u\r\n"
+                       "alias z \"w; v\"\r\nbind x \"say hi\"//; quit\r\necho done\r\n\r\n")
                   .empty());
+}
+
+// A file of junk lines cannot fill memory with copies of them: past the
+// first kMaxListedNoteLines noted lines, the rest are counted.
+TEST_F(NotesTest, NotesBeyondTheCapAreCounted) {
+  std::string input;
+  const std::size_t lines = ordwell::kMaxListedNoteLines + 25;
+  for (std::size_t i = 0; i < lines; ++i) input += "junk\n";
+  const ordwell::ConversionResult result = ordwell::convert_text(input, settings_);
+  EXPECT_EQ(ordwell::noted_line_count(result.notes), ordwell::kMaxListedNoteLines);
+  EXPECT_EQ(result.notes.back().line, ordwell::kMaxListedNoteLines);
+  EXPECT_EQ(result.unlisted_note_lines, 25u);
+}
+
+// With comments off, the lines that held one are counted.
+TEST_F(NotesTest, CommentLinesLeftOutAreCounted) {
+  const std::string input = "// top\nseta a 1 // why\n\n// orphan\nbind x y\n/* a\n b */\n";
+  settings_.keep_comments = 0;
+  EXPECT_EQ(ordwell::convert_text(input, settings_).comment_lines_left_out, 5u);
+  settings_.keep_comments = 1;
+  EXPECT_EQ(ordwell::convert_text(input, settings_).comment_lines_left_out, 0u);
 }
 
 }  // namespace

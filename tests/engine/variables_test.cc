@@ -17,8 +17,8 @@ class VariablesTest : public EngineTest {
     return write_variables();
   }
   static std::string set_line(const std::string& name, std::size_t pad,
-                              const std::string& rest) {
-    return "\tset\t\"" + name + "\"" + blanks(pad) + rest + " \r\n";
+                              const std::string& rest, const std::string& word = "set") {
+    return "\t" + word + "\t\"" + name + "\"" + blanks(pad) + rest + " \r\n";
   }
   void add_prefix(const std::string& text) {
     std::string copy = text;
@@ -32,25 +32,33 @@ TEST_F(VariablesTest, WorkedExamples) {
     const char* text;  // what the conversion run hands over
     std::string title;
     std::string line;
+    ordwell::SetWord word = ordwell::SetWord::kSet;
   };
   const Case cases[] = {
       {" cg_drawFPS \"1\"", "Set cg_", set_line("cg_drawFPS", 20, "\"1\"")},
-      {"cg_fov 90", "Set cg_", set_line("cg_fov", 24, "\"90\"")},
+      {"cg_fov 90", "Set cg_", set_line("cg_fov", 24, "\"90\"", ""), ordwell::SetWord::kBare},
+      {" cg_fov 90", "Set cg_", set_line("cg_fov", 24, "\"90\"", "seta"), ordwell::SetWord::kSeta},
+      {" sv_x 1", "Set sv_", set_line("sv_x", 26, "\"1\"", "sets"), ordwell::SetWord::kSets},
+      {" zoomfov 30", "Set Others", set_line("zoomfov", 23, "\"30\"", "setau"), ordwell::SetWord::kSetau},
       {" skin male/grunt u", "Set Others", set_line("skin", 26, "\"male/grunt\"u")},
-      {"echo hello world", "Set Others", set_line("echo", 26, "\"hello\"world")},
-      {" name one two three", "Set Others", set_line("name", 26, "\"one\"two")},
+      {"hello world", "Set Others", set_line("hello", 25, "\"world\"", ""), ordwell::SetWord::kBare},
+      // Three words or more are one value, as the games join them.
+      {" name one two three", "Set Others", set_line("name", 26, "\"one two three\"")},
+      {" cg_crosshairfriendrgb 1 1 1 1", "Set cg_", set_line("cg_crosshairfriendrgb", 9, "\"1 1 1 1\"")},
       {" cg_x \"1\" // note", "Set cg_", set_line("cg_x", 26, "\"1\"")},
       {" cg_ 1", "Set cg_", set_line("cg_", 27, "\"1\"")},  // a name equal to a prefix
       {" CG_FOV 90", "Set Others", set_line("CG_FOV", 24, "\"90\"")},  // case counts
       {" joy_con_x 1", "Set joy_con_", set_line("joy_con_x", 21, "\"1\"")},
       {" joy_x 1", "Set Others", set_line("joy_x", 25, "\"1\"")},
-      {" gl_mode \"a b\" \"c d\"", "Set gl_", set_line("gl_mode", 23, "\"a b\"c d")},
+      // A second word that would not read back as one word joins the value.
+      {" gl_mode \"a b\" \"c d\"", "Set gl_", set_line("gl_mode", 23, "\"a b c d\"")},
+      {" g_log \"\"", "Set g_", set_line("g_log", 25, "\"\"")},
       {" s_volume 0.5\n", "Set s_", set_line("s_volume", 22, "\"0.5\"")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     fresh();
-    add_variable(c.text);
+    add_variable(c.text, c.word);
     EXPECT_EQ(variables_body(), title_line(c.title) + c.line + kBlankLine);
   }
   EXPECT_TRUE(log_.messages.empty());
@@ -63,22 +71,39 @@ TEST_F(VariablesTest, ByteFrom0x80EndsABareValue) {
             title_line("Set Others") + set_line("name", 26, "\"ab\"cd") + kBlankLine);
 }
 
-// The flag ends at the first 0xFF of the stored text, so a quoted flag that
-// holds the marker byte loses its tail to the value when written.
-TEST_F(VariablesTest, FlagHoldingTheMarkerByteIsSplitAtIt) {
+// A quoted second word holding a byte 0x80-0xFF would not read back as one
+// word after the value's quote: it joins the value, marker byte and all.
+TEST_F(VariablesTest, SecondWordWithAHighByteJoinsTheValue) {
   add_variable(" name value \"a\xFF" "b\"");
   EXPECT_EQ(entries_of(variables().others()),
-            (Pairs{{"name", "\xFF" "a\xFF" "b\xFF" "value"}}));
+            (Pairs{{"name", "\x02\xFE" "value a\xFF" "b"}}));
   EXPECT_EQ(variables_body(), title_line("Set Others") +
-                                  set_line("name", 26, "\"b\xFF" "value\"a") + kBlankLine);
+                                  set_line("name", 26, "\"value a\xFF" "b\"") + kBlankLine);
 }
 
+// The word the line was written with (1 + its number) comes first.
 TEST_F(VariablesTest, StoredForms) {
   add_variable(" cg_a 1");
-  add_variable(" skin male u");
-  EXPECT_EQ(entries_of(variables().group(0)), (Pairs{{"cg_a", "\xFE" "1"}}));
+  add_variable(" skin male u", ordwell::SetWord::kSeta);
+  EXPECT_EQ(entries_of(variables().group(0)), (Pairs{{"cg_a", "\x02\xFE" "1"}}));
   EXPECT_EQ(entries_of(variables().others()),
-            (Pairs{{"skin", "\xFF" "u\xFF" "male"}}));
+            (Pairs{{"skin", "\x03\xFF" "u\xFF" "male"}}));
+}
+
+// A name set again keeps its first spelling and place, takes the last
+// value, and keeps a flag word once given (the flag sticks in the game).
+TEST_F(VariablesTest, NamesIgnoreCaseAndWordsStick) {
+  settings_.no_sort = 1;
+  add_variable(" r_filmtweakcontrast 1.4", ordwell::SetWord::kSeta);
+  add_variable(" r_gamma 1");
+  add_variable(" r_filmTweakContrast 1.2", ordwell::SetWord::kSet);
+  add_variable("r_gamma 2", ordwell::SetWord::kBare);
+  add_variable(" r_mode 3", ordwell::SetWord::kBare);
+  add_variable(" r_mode 4", ordwell::SetWord::kSet);
+  EXPECT_EQ(variables_body(), title_line("Set r_") +
+                                  set_line("r_filmtweakcontrast", 11, "\"1.2\"", "seta") +
+                                  set_line("r_gamma", 23, "\"2\"") +
+                                  set_line("r_mode", 24, "\"4\"") + kBlankLine);
 }
 
 TEST_F(VariablesTest, LinesWithoutNameOrValueAreDropped) {
@@ -112,13 +137,15 @@ TEST_F(VariablesTest, ReplaceKeepsTheFirstPlace) {
   add_variable(" cg_aaa 2");
   add_variable("cg_drawFPS 0");
   EXPECT_EQ(entries_of(variables().group(0)),
-            (Pairs{{"cg_drawFPS", "\xFE" "0"}, {"cg_aaa", "\xFE" "2"}}));
+            (Pairs{{"cg_drawFPS", "\x02\xFE" "0"}, {"cg_aaa", "\x02\xFE" "2"}}));
 }
 
+// The seta option writes plain set and the bare form as seta; other words
+// stay.
 TEST_F(VariablesTest, SetaWordAndColumn) {
   settings_.seta = 1;
   settings_.blanks_sets = 8;
-  add_variable(" cg_fov 90");        // 6 bytes: 2 blanks
+  add_variable("cg_fov 90", ordwell::SetWord::kBare);  // 6 bytes: 2 blanks
   add_variable(" cg_12345 1");       // 8 bytes: none
   add_variable(" cg_123456789 2");   // 12 bytes: one
   // Sorted: the digits sort before "f", and 12345 before 123456789.

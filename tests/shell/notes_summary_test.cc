@@ -18,7 +18,7 @@ TEST(NotesSummary, NothingWithoutNotes) { EXPECT_EQ(notes_summary_line({}), "");
 
 TEST(NotesSummary, CountsLinesNotNotes) {
   // Line 4 has two notes of its own; it counts once.
-  const std::vector<Note> notes = {note(4, NoteKind::kSeveralCommands),
+  const std::vector<Note> notes = {note(4, NoteKind::kMoved),
                                    note(4, NoteKind::kWordsIgnored), note(9, NoteKind::kDropped),
                                    note(12, NoteKind::kReplaced)};
   EXPECT_EQ(notes_summary_line(notes), "  3 lines not kept as written (first: line 4)\r\n");

@@ -1,0 +1,55 @@
+// What the first word of a console command makes of it. Command words are
+// matched whole and without case, as the games match them: "setinfo" is not
+// "set", "bindlist" is not "bind".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ordwell {
+
+enum class CommandKind {
+  kBind,
+  kUnbind,
+  kUnbindAll,
+  kSet,  // one of the set family; see SetWord
+  kExec,
+  kAlias,
+  kUnalias,
+  kUnaliasAll,
+  kCvarRestart,
+  kOther,     // a console command of some engine, or "+..." / "-..."
+  kVariable,  // anything else: the bare form "name value"
+};
+
+// The word a variable line was written with. The order is the order in
+// which a word gives way to a later one for the same name: a flag word is
+// never given up for plain "set" or the bare form.
+enum class SetWord : uint8_t {
+  kBare = 0,
+  kSet,
+  kSeta,
+  kSets,
+  kSetu,
+  kSetau,
+  kSetas,
+};
+constexpr int kSetWordCount = 7;
+
+// "" for the bare form, else the lower-case word.
+const char* set_word_text(SetWord word);
+
+struct CommandWord {
+  CommandKind kind = CommandKind::kVariable;
+  SetWord set_word = SetWord::kBare;  // kSet only
+};
+
+// word: the command's first word as the scanner read it.
+CommandWord classify_command_word(std::string_view word);
+
+// True when a and b are equal but for ASCII case.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+// ASCII letters of text turned to lower case.
+void lowercase_ascii(std::string& text);
+
+}  // namespace ordwell

@@ -184,9 +184,11 @@ TEST_F(ConvertOutputTest, WholeDocumentOfEveryKind) {
       title_line("Set cg_") + "\tset\t\"cg_fov\"" + blanks(24) + "\"100\" \r\n" + kBlankLine +
       title_line("Set Others") + "\tset\t\"name\"" + blanks(26) + "\"Player\"u \r\n" +
       kBlankLine + kBlankLine +
+      // +zoom and -zoom compare equal, so the exchange sort leaves their
+      // byte order ('+' before '-'), whatever order they came in.
       banner("ALIASES") +
-      "\talias\t\"-zoom\"" + blanks(25) + "\"fov 100\" \r\n" +
-      "\talias\t\"+zoom\"" + blanks(25) + "\"fov 30\" \r\n" + kBlankLine + end_block();
+      "\talias\t\"+zoom\"" + blanks(25) + "\"fov 30\" \r\n" +
+      "\talias\t\"-zoom\"" + blanks(25) + "\"fov 100\" \r\n" + kBlankLine + end_block();
   EXPECT_EQ(convert_text(input), expected);
 }
 

@@ -1,8 +1,8 @@
 // EntryList against the plain model of its rules: keys (one per input line,
 // with an optional marker byte as a variable group would see them) go in with
-// add_or_replace, the list is sorted with the exchange sort, and the visited
-// pairs must equal the model's, in the same order. compare_keys is checked
-// value for value on neighbouring keys. Every add carries an origin; the
+// add_or_replace, the list is sorted with the exchange sort from the byte
+// order of the keys, and the visited pairs must equal the model's, in the
+// same order. compare_keys is checked value for value on neighbouring keys. Every add carries an origin; the
 // replaced values that for_each_replaced reports must be exactly the earlier
 // origins of each key, each paired with the origin that won.
 #include <algorithm>
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   FUZZ_CHECK(list.size() == model.size() && list.empty() == model.empty(), "entry count");
 
-  // Sorted twice: sorting an already sorted list must follow the same
-  // procedure (the exchange sort is not idempotent for every key set).
+  // Sorted twice: every sort starts again from the byte order, so the second
+  // gives the first's order even for keys in a cycle.
   for (int pass = 0; pass < 2; ++pass) {
     list.sort_entries(no_sort);
     if (!no_sort) fuzz::model_sort(model);

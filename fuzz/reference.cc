@@ -1,5 +1,6 @@
 #include "fuzz/reference.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fuzz {
@@ -134,6 +135,12 @@ void model_add_or_replace(Pairs& pairs, const std::string& key, const std::strin
 }
 
 void model_sort(Pairs& pairs) {
+  // From the byte order of the keys (std::string compares as memcmp does,
+  // a key that begins another first); keys are distinct, so a plain sort.
+  std::sort(pairs.begin(), pairs.end(),
+            [](const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) {
+              return a.first < b.first;
+            });
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     for (std::size_t q = 0; q < pairs.size(); ++q) {
       if (q == p) continue;

@@ -30,8 +30,8 @@ std::string model_lowercase_until(std::string text, char stop);
 int model_wildcard_match(const std::string& text, const std::string& pattern);
 int32_t model_compare_keys(const char* a, const char* b);
 
-// The list with replace-in-place insertion and the exchange sort, on a
-// vector of pairs.
+// The list with replace-in-place insertion and the exchange sort (started
+// from the byte order of the keys), on a vector of pairs.
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 void model_add_or_replace(Pairs& pairs, const std::string& key, const std::string& value);
 void model_sort(Pairs& pairs);

@@ -59,8 +59,8 @@ TEST_F(ConvertRunsTest, EachConversionStandsAlone) {
 }
 
 TEST_F(ConvertRunsTest, CyclingKeysGiveTheSameFileEveryTime) {
-  // +zoom and -zoom compare equal, so a second sort of the same list would
-  // flip them; each run sorts its own fresh list once.
+  // +zoom and -zoom compare equal and attack sorts after both; each run
+  // sorts its own fresh list, from the same byte order.
   const std::string input = "alias +zoom x\r\nalias -zoom x\r\nalias attack x\r\n";
   const std::string tail = banner("ALIASES") + "\talias\t\"-zoom\"" + blanks(25) + "\"x\" \r\n" +
                            "\talias\t\"+zoom\"" + blanks(25) + "\"x\" \r\n" + "\talias\t\"attack\"" +

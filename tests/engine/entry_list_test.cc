@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include <cstdint>
+#include <cctype>
 #include <initializer_list>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,14 +113,27 @@ TEST_F(EntryListTest, SortOrders) {
   };
   const Case cases[] = {
       {{"f10", "f1", "f2", "f11", "f3"}, {"f1", "f2", "f3", "f10", "f11"}},
-      // The equal pair changes its order.
+      // The equal pair changes its order: from the byte order +zoom, -zoom,
+      // attack, p = 0 takes attack ('a' after '+'), p = 1 takes it back
+      // from place 0 and leaves -zoom there, p = 2 takes attack again.
       {{"+zoom", "-zoom", "attack"}, {"-zoom", "+zoom", "attack"}},
-      // An equal pair is exchanged only by a strictly positive comparison.
-      {{"+zoom", "-zoom", "+a"}, {"+a", "-zoom", "+zoom"}},
-      // Keys that compare in a cycle: the exchange sort's own result.
+      {{"attack", "-zoom", "+zoom"}, {"-zoom", "+zoom", "attack"}},
+      // An equal pair is exchanged only by a strictly positive comparison:
+      // from +a, +zoom, -zoom, p = 0 takes +zoom (and keeps it against the
+      // equal -zoom), p = 1 gives +a back to place 0, p = 2 finds nothing
+      // that sorts after -zoom.
+      {{"+zoom", "-zoom", "+a"}, {"+a", "+zoom", "-zoom"}},
+      {{"-zoom", "+zoom"}, {"+zoom", "-zoom"}},
+      // Keys that compare in a cycle: a1 before 10 by numbers, 10 before a by
+      // bytes, a before a1 by bytes. Every input order starts from the byte
+      // order 10, a, a1. p = 0 holds 10, takes a (after 10) at q = 1 and a1
+      // (after a) at q = 2: a1, 10, a. p = 1 holds 10: a1 does not sort
+      // after it, a does: a1, a, 10. p = 2 holds 10 and takes a from q = 1:
+      // a1, 10, a.
       {{"a", "10", "a1"}, {"a1", "10", "a"}},
-      {{"a", "a1", "10"}, {"10", "a", "a1"}},
-      {{"10", "a1", "a"}, {"a", "a1", "10"}},
+      {{"a", "a1", "10"}, {"a1", "10", "a"}},
+      {{"10", "a1", "a"}, {"a1", "10", "a"}},
+      {{"a1", "a", "10"}, {"a1", "10", "a"}},
       {{"weapon10", "weapon2", "weapon1"}, {"weapon1", "weapon2", "weapon10"}},
       {{"c", "B", "a", "A"}, {"A", "B", "a", "c"}},
       {{"solo"}, {"solo"}},
@@ -173,8 +190,11 @@ TEST_F(EntryListTest, ReplacedValuesRememberWhereTheyCameFrom) {
 }
 
 // The exchange sort as the program defines it, on plain strings, written
-// out here on its own so the list's faster paths can be held against it.
+// out here on its own so the list's faster paths can be held against it:
+// byte order first (std::string compares as memcmp does), then every place
+// against every other.
 std::vector<std::string> exchange_sorted(std::vector<std::string> keys) {
+  std::sort(keys.begin(), keys.end());
   for (std::size_t p = 0; p < keys.size(); ++p) {
     for (std::size_t q = 0; q < keys.size(); ++q) {
       if (q != p && ordwell::compare_keys(keys[q].c_str(), keys[p].c_str()) > 0) {
@@ -213,12 +233,130 @@ TEST_F(EntryListTest, SortGivesTheExchangeOrderForEveryKindOfKeySet) {
   }
 }
 
-TEST_F(EntryListTest, SortingTwiceIsStableForConsistentKeys) {
-  EntryList list;
-  for (const char* key : {"mouse2", "mouse10", "mouse1"}) list.add_or_replace(key, "v");
-  list.sort_entries(false);
-  list.sort_entries(false);
-  EXPECT_EQ(keys_of(list), (Keys{"mouse1", "mouse2", "mouse10"}));
+// Keys the way generated and real configs make them: a prefix, a word, now
+// and then a number and a word after it, so that groups mix keys without
+// numbers, with one digit and with longer numbers. Sets from one shape are
+// consistent (numbers only, or words only), the mix is full of cycles.
+Keys generated_keys(std::size_t count, int shape, uint32_t seed) {
+  const char* const words[] = {"draw", "ch", "chat", "fov", "max", "show", "a", "b", "zoom", "ext"};
+  const auto next = [&seed](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  Keys keys;
+  while (keys.size() < count) {
+    std::string key = shape == 2 ? "" : "cg_";
+    key += words[next(10)];
+    const uint32_t kind = shape == 0 ? 1 : shape == 1 ? 0 : next(3);
+    if (kind == 1) key += std::to_string(next(5) == 0 ? next(10) : next(100000));
+    if (kind == 2) key += std::to_string(next(20));
+    // Words only need more than two to give enough distinct keys.
+    for (int more = shape == 1 ? 3 : 1; more > 0; --more) {
+      if (next(3) == 0) key += words[next(10)];
+    }
+    if (shape == 3 && next(7) == 0) key.insert(0, next(2) ? "+" : "-");
+    if (shape == 3 && next(11) == 0) key.insert(0, "\xFE");
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  return keys;
+}
+
+TEST_F(EntryListTest, LargeGroupsGetTheExchangeOrder) {
+  // Numbered keys only (the merge of ordered runs), words only, a mix with
+  // cycles, and a mix with signs and markers.
+  for (int shape = 0; shape < 4; ++shape) {
+    for (std::size_t count : {20u, 300u, 1500u}) {
+      const Keys keys = generated_keys(count, shape, static_cast<uint32_t>(count) * 31u + static_cast<uint32_t>(shape));
+      EntryList list;
+      for (const std::string& key : keys) list.add_or_replace(key.c_str(), "v");
+      list.sort_entries(false);
+      ASSERT_EQ(keys_of(list), exchange_sorted(keys)) << "shape " << shape << ", " << count << " keys";
+    }
+  }
+}
+
+// The names a real config sets, gathered roughly as the groups hold them:
+// bind keys, variable names by prefix and all together, alias names.
+std::vector<Keys> corpus_key_sets(const std::string& text) {
+  std::map<std::string, std::set<std::string>> sets;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string command, name;
+    if (!(words >> command >> name)) continue;
+    for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    if (name.empty()) continue;
+    if (command == "bind") {
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      sets["bind"].insert(name);
+    } else if (command == "seta" || command == "set" || command == "sets" || command == "setu") {
+      sets["variables"].insert(name);
+      sets["prefix " + name.substr(0, name.find('_'))].insert(name);
+    } else if (command == "alias") {
+      sets["alias"].insert(name);
+    }
+  }
+  std::vector<Keys> out;
+  for (const auto& set : sets) out.emplace_back(set.second.rbegin(), set.second.rend());
+  return out;
+}
+
+TEST_F(EntryListTest, CorpusGroupsGetTheExchangeOrder) {
+  const std::vector<std::string> files = corpus_files();
+  if (files.empty()) GTEST_SKIP() << "no corpus of game configs (set ORDWELL_CORPUS_DIR)";
+  std::size_t groups = 0;
+  for (const std::string& file : files) {
+    for (const Keys& keys : corpus_key_sets(read_file(file))) {
+      EntryList list;
+      for (const std::string& key : keys) list.add_or_replace(key.c_str(), "v");
+      list.sort_entries(false);
+      ASSERT_EQ(keys_of(list), exchange_sorted(keys)) << file << ", first key " << keys[0];
+      ++groups;
+    }
+  }
+  EXPECT_GT(groups, files.size());
+}
+
+TEST_F(EntryListTest, ShuffledKeysSortToTheSameOrder) {
+  // Names as real configs have them, several of which compare in cycles
+  // (cg_draw2D before cg_ch10 by numbers, cg_ch10 before cg_chatBeep and
+  // cg_chatBeep before cg_draw2D by bytes), with an equal +/- pair.
+  const std::vector<std::string> keys = {
+      "cg_draw2D", "cg_ch10",    "cg_chatBeep", "cg_fov",     "cg_draw3dIcons", "cg_crosshairSize",
+      "cg_ch1",    "cg_teamChatHeight", "cg_gun",  "cg_ch10size", "cg_zoomfov",   "+cg_scores",
+      "-cg_scores", "cg_lagometer", "cg_shadows", "cg_marks",    "cg_draw3dIcons2", "cg_forceModel"};
+  const std::vector<std::string> expected = exchange_sorted(keys);
+  std::vector<std::string> order = keys;
+  uint32_t seed = 77;
+  for (int round = 0; round < 50; ++round) {
+    for (std::size_t i = order.size(); i > 1; --i) {
+      seed = seed * 1103515245u + 12345u;
+      std::swap(order[i - 1], order[(seed >> 16) % i]);
+    }
+    EntryList list;
+    for (const std::string& key : order) list.add_or_replace(key.c_str(), "v");
+    list.sort_entries(false);
+    ASSERT_EQ(keys_of(list), expected) << "round " << round;
+  }
+  // The cycle the set is chosen for, without which any start would do.
+  EXPECT_LT(compare_keys("cg_draw2D", "cg_ch10"), 0);
+  EXPECT_LT(compare_keys("cg_ch10", "cg_chatBeep"), 0);
+  EXPECT_LT(compare_keys("cg_chatBeep", "cg_draw2D"), 0);
+}
+
+TEST_F(EntryListTest, SortingTwiceGivesTheSameOrder) {
+  // Each sort starts again from the byte order, so a second sort changes
+  // nothing, also for a cycle and an equal pair.
+  for (const Keys& keys : {Keys{"mouse2", "mouse10", "mouse1"}, Keys{"a", "10", "a1", "+x", "-x"}}) {
+    EntryList list;
+    for (const std::string& key : keys) list.add_or_replace(key.c_str(), "v");
+    list.sort_entries(false);
+    const Keys once = keys_of(list);
+    list.sort_entries(false);
+    EXPECT_EQ(keys_of(list), once);
+  }
 }
 
 }  // namespace

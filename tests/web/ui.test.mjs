@@ -118,7 +118,7 @@ test('typed options follow the Options dialog: leading numbers, lower-case prefi
   assert.deepEqual(errors, []);
 });
 
-test('pasted text: each note shows its input line', async () => {
+test('pasted text: each note shows its input line, and the chosen note is marked', async () => {
   const { page, errors } = await browser.openPage();
   await page.click('.paste summary');
   await page.fill('#paste-text', 'bind x\nseta a 1\nseta a 2\nbind y "+jump"\n');
@@ -131,15 +131,87 @@ test('pasted text: each note shows its input line', async () => {
   assert.equal(await page.textContent('#notes-summary'),
     '2 lines not kept as written. Choose one to see it in the input.');
 
+  const chosen = () => page.locator('#notes button').evaluateAll((buttons) =>
+    buttons.map((button) => button.getAttribute('aria-current')));
+  assert.deepEqual(await chosen(), [null, null]);
   await page.click('#notes li:nth-child(2) button');
   assert.equal(await page.isVisible('#input-line'), true);
   assert.equal(await page.textContent('#input-line-title'), 'Input line 2 of config.cfg');
   assert.equal(await page.textContent('#input-lines .current'), '2  seta a 1\n');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-line');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-lines');
+  assert.deepEqual(await chosen(), [null, 'true']);
+  // Marked so that it shows: not the background of the other notes.
+  const background = (n) => page.$eval(`#notes li:nth-child(${n}) button`,
+    (button) => getComputedStyle(button).backgroundColor);
+  assert.notEqual(await background(2), await background(1));
+  await page.click('#notes li:nth-child(1) button');
+  assert.deepEqual(await chosen(), ['true', null]);
 
   const { name, bytes } = await downloadOf(page, '#download');
   assert.equal(name, 'a_config.cfg');
   assert.ok(bytes.includes('\tbind\t"y"' + ' '.repeat(19) + '"+jump" \r\n'));
+  assert.deepEqual(errors, []);
+});
+
+test('a UTF-16 config: the notes and the input lines show its text', async () => {
+  const { page, errors } = await browser.openPage();
+  const utf16 = fixture('utf16-config.cfg');
+  await pickConfig(page, utf16);
+  const expected = reference.report(utf16);
+  assert.ok(expected.length > 0, 'the fixture has notes');
+  assert.deepEqual(await page.locator('#notes button').allTextContents(),
+    expected.map((note) => note.line + ': ' + note.text));
+
+  // Line 1 is replaced by line 5; its neighbours as they are in the file.
+  await page.click('#notes li:nth-child(1) button');
+  assert.equal(await page.textContent('#input-line-title'), 'Input line 1 of utf16-config.cfg');
+  assert.deepEqual(await page.locator('#input-lines .line').allTextContents(), [
+    '1  seta name "Jörg"\n',
+    '2  bind x\n',
+    '3  seta cg_fov 90\n',
+  ]);
+  assert.ok(!(await page.textContent('#output')).includes('\u0000'), 'no NUL in the output pane');
+  assert.deepEqual(errors, []);
+});
+
+test('a file that is not an options file is not imported, and the options stay', async () => {
+  const { page, errors } = await browser.openPage();
+  const empty = join(scratch, 'empty.txt');
+  writeFileSync(empty, ' \r\n\r\n');
+  const cases = [
+    { file: example, status: 'Not imported: q3config.cfg has no [options] or [prefixes] line, so it is not ' +
+      'an options file. The options are as they were.' },
+    { file: empty, status: 'Not imported: empty.txt is empty: it holds no options. The options are as they were.' },
+  ];
+  await page.fill('#opt-binds', '24');
+  await page.check('#opt-seta');
+  const before = (await downloadOf(page, '#options-export')).bytes;
+  for (const { file, status } of cases) {
+    await page.setInputFiles('#options-file', file);
+    await page.waitForSelector('#options-status.error');
+    assert.equal(await page.textContent('#options-status'), status);
+    assert.equal(await page.inputValue('#opt-binds'), '24');
+    assert.equal(await page.isChecked('#opt-seta'), true);
+    assert.ok((await downloadOf(page, '#options-export')).bytes.equals(before), 'the same options file');
+    await page.click('#options-reset');
+    await page.fill('#opt-binds', '24');
+    await page.check('#opt-seta');
+  }
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.inputValue('#opt-binds'), '24', 'kept in the browser too');
+  assert.deepEqual(errors, []);
+});
+
+test('Copy puts the new config\'s text on the clipboard', async () => {
+  const { page, context, errors } = await browser.openPage();
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pickConfig(page, example);
+  await page.click('#copy');
+  await page.waitForSelector('#tidy-status:has-text("Copied")');
+  assert.equal(await page.textContent('#tidy-status'), 'Copied the text of a_q3config.cfg.');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied, reference.convert(example, null).toString('utf8'));
   assert.deepEqual(errors, []);
 });
 
@@ -214,7 +286,13 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
     await pickConfig(page, example);
     const layout = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-      return { width: document.documentElement.scrollWidth, output: box('output'), log: box('log') };
+      const output = document.getElementById('output');
+      return {
+        width: document.documentElement.scrollWidth,
+        output: box('output'),
+        log: box('log'),
+        outputScroll: { width: output.scrollWidth, visible: output.clientWidth },
+      };
     });
     assert.deepEqual(errors, []);
     await context.close();
@@ -223,6 +301,9 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
 
   const phone = await boxes(PHONE);
   assert.ok(phone.width <= PHONE.width, 'no sideways scrolling on a phone: ' + phone.width);
+  // Nor inside the new config: the values at the ends of the lines show.
+  assert.ok(phone.outputScroll.width <= phone.outputScroll.visible,
+    'the new config wraps on a phone: ' + JSON.stringify(phone.outputScroll));
   assert.ok(phone.log.top >= phone.output.bottom, 'log below the config on a phone');
 
   const desktop = await boxes(DESKTOP);

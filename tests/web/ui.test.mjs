@@ -311,6 +311,15 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
   assert.equal(desktop.log.top, desktop.output.top);
 });
 
+test('opened straight from disk, the page tidies a picked config', async () => {
+  const { page, errors } = await browser.openPage({ fromDisk: true });
+  await pickConfig(page, example);
+  assert.equal(await page.textContent('#tidy-status'),
+    'Tidied q3config.cfg (' + readFileSync(example).length.toLocaleString('en-US') + ' bytes).');
+  assert.equal(await page.textContent('#output'), reference.convert(example, null).toString('utf8'));
+  assert.deepEqual(errors, []);
+});
+
 test('the page may send nothing, not even to its own origin', async () => {
   const { page } = await browser.openPage();
   const outcome = await page.evaluate(() =>

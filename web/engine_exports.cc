@@ -25,9 +25,9 @@ using ordwell::Settings;
 
 // What the options bytes that settings were read from held.
 enum OptionsStatus : int32_t {
-  kOptionsRead = 0,         // an [options] or [prefixes] line (or no bytes given)
+  kOptionsRead = 0,           // an [options] or [prefixes] line (or no bytes given)
   kOptionsNotUnderstood = 1,  // content, but neither line: another kind of file
-  kOptionsEmpty = 2,        // nothing but blanks and line ends
+  kOptionsEmpty = 2,          // nothing but blanks and line ends
 };
 
 // The settings of one front-end state, what their options bytes held, and
@@ -101,10 +101,10 @@ EMSCRIPTEN_KEEPALIVE PageSettings* ow_settings_from_fields(const char* intro, co
   fields.seta = (flags & kFlagSeta) != 0;
   fields.no_sort = (flags & kFlagNoSort) != 0;
   fields.no_unbindall = (flags & kFlagNoUnbindall) != 0;
+  fields.keep_comments = (flags & kFlagKeepComments) != 0;
   fields.prefixes = prefixes;
   auto* page = new PageSettings;
   ordwell::apply_fields(page->settings, fields);
-  page->settings.keep_comments = (flags & kFlagKeepComments) != 0 ? 1 : 0;
   return page;
 }
 

@@ -99,7 +99,7 @@ test('an imported options file fills the form, counts for the conversion and exp
   assert.deepEqual(errors, []);
 });
 
-test('typed options follow the Options dialog: leading numbers, lower-case prefixes, an empty list', async () => {
+test('typed options follow the Options dialog: leading numbers, the widest column, lower-case prefixes, an empty list', async () => {
   const { page, errors } = await browser.openPage();
   await page.fill('#opt-sets', ' 25x');
   await page.fill('#opt-aliases', 'abc');
@@ -110,6 +110,17 @@ test('typed options follow the Options dialog: leading numbers, lower-case prefi
   assert.match(exported, /intro_msg = "Mine" \r\n/);
   assert.match(exported, /blanks_sets = 25 \r\nblanks_binds = 20 \r\nblanks_aliases = 0 \r\n/);
   assert.match(exported, /\[prefixes\] \r\n \r\ncg_ \r\nr_ \r\n \r\n \r\n\/\/ End Of File \r\n \r\n$/);
+
+  // A column beyond the widest one is exported as the widest, 1024, as
+  // the dialog reads it, and converts as such.
+  await page.fill('#opt-binds', '5000');
+  const capped = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
+  assert.match(capped, /blanks_sets = 25 \r\nblanks_binds = 1024 \r\nblanks_aliases = 0 \r\n/);
+  await page.click('.paste summary');
+  await page.fill('#paste-text', 'bind x "+jump"\n');
+  await page.click('#paste-tidy');
+  await page.waitForSelector('#result:not([hidden])');
+  assert.match(await page.textContent('#output'), /\tbind\t"x" {1023}"\+jump" \r\n/);
 
   // An empty prefix field stands for the built-in prefixes.
   await page.fill('#opt-prefixes', '');

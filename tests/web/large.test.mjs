@@ -56,7 +56,7 @@ function longestFrame(page, ms) {
   }), ms);
 }
 
-test('a 40 MB config converts away from the page, with progress and Cancel', async () => {
+test('a 40 MB config converts away from the page, with progress and Cancel', async (t) => {
   const { page, errors } = await browser.openPage();
   await page.setInputFiles('#config-file', larger);
   await page.waitForSelector('#tidy-progress:not([hidden])');
@@ -65,6 +65,7 @@ test('a 40 MB config converts away from the page, with progress and Cancel', asy
   assert.equal(await page.isHidden('#result'), true);
 
   const longest = await longestFrame(page, WATCH_MS);
+  t.diagnostic(`longest frame while converting: ${longest.toFixed(1)} ms`);
   assert.equal(await page.isHidden('#result'), true, 'still converting after the watch');
   assert.ok(longest < LONGEST_FRAME_MS, `the page drew its frames while converting (longest ${longest} ms)`);
 
@@ -75,10 +76,12 @@ test('a 40 MB config converts away from the page, with progress and Cancel', asy
   assert.deepEqual(errors, []);
 });
 
-test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the rest', async () => {
+test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the rest', async (t) => {
   const { page, errors } = await browser.openPage();
+  const start = Date.now();
   await page.setInputFiles('#config-file', large);
   await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  t.diagnostic(`10 MB config picked to result shown: ${Date.now() - start} ms`);
   assert.equal(await page.isHidden('#tidy-progress'), true);
 
   // All the notes, from the API in the page.

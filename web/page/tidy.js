@@ -184,6 +184,7 @@
     current.inputLines = null;
     current.output = null;
     el.result.hidden = true;
+    kit.setStatus(el.status, '');
     return kit.options.ready.then(() => convert(note))
       .catch((error) => kit.setStatus(el.status, 'Could not tidy ' + current.name + ': ' + error.message, true));
   }

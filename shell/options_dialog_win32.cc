@@ -36,11 +36,12 @@ void fill_option_controls(HWND dialog, const Settings& s) {
   show_flag(dialog, DLGID_OPT_SETA, form.seta);
   show_flag(dialog, DLGID_OPT_NO_SORT, form.no_sort);
   show_flag(dialog, DLGID_OPT_NO_UNBINDALL, form.no_unbindall);
+  show_flag(dialog, DLGID_OPT_KEEP_COMMENTS, form.keep_comments);
   set_item_text(dialog, DLGID_OPT_PREFIXES, form.prefixes);
 }
 
 void apply_option_controls(HWND dialog, Settings& s) {
-  OptionsForm form = form_of(s);
+  OptionsForm form;
   form.intro = item_text(dialog, DLGID_OPT_INTRO, kFieldReadLimit);
   form.blanks_sets = item_text(dialog, DLGID_OPT_SETS, kFieldReadLimit);
   form.blanks_binds = item_text(dialog, DLGID_OPT_BINDS, kFieldReadLimit);
@@ -48,6 +49,7 @@ void apply_option_controls(HWND dialog, Settings& s) {
   form.seta = take_flag(dialog, DLGID_OPT_SETA);
   form.no_sort = take_flag(dialog, DLGID_OPT_NO_SORT);
   form.no_unbindall = take_flag(dialog, DLGID_OPT_NO_UNBINDALL);
+  form.keep_comments = take_flag(dialog, DLGID_OPT_KEEP_COMMENTS);
   form.prefixes = item_text(dialog, DLGID_OPT_PREFIXES, kFieldReadLimit);
   apply_form(s, form);
 }

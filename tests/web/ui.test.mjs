@@ -78,6 +78,7 @@ test('an imported options file fills the form, counts for the conversion and exp
     seta: document.getElementById('opt-seta').checked,
     noSort: document.getElementById('opt-no-sort').checked,
     noUnbindall: document.getElementById('opt-no-unbindall').checked,
+    keepComments: document.getElementById('opt-keep-comments').checked,
     prefixes: document.getElementById('opt-prefixes').value,
   })), {
     intro: 'Tidied in the browser',
@@ -87,6 +88,7 @@ test('an imported options file fills the form, counts for the conversion and exp
     seta: true,
     noSort: false,
     noUnbindall: true,
+    keepComments: false,
     prefixes: 'cg_ cl_ r_ sv_ com_ snd_',
   });
 
@@ -126,6 +128,43 @@ test('typed options follow the Options dialog: leading numbers, the widest colum
   await page.fill('#opt-prefixes', '');
   const builtIn = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
   assert.match(builtIn, /\[prefixes\] \r\n \r\ncg_ \r\ncl_ \r\nm_ \r\n/);
+  assert.deepEqual(errors, []);
+});
+
+test('Keep comments: on by default, kept as keep_comments in the options file, and used by the conversion', async () => {
+  const { page, errors } = await browser.openPage();
+  assert.equal(await page.isChecked('#opt-keep-comments'), true);
+  assert.match((await downloadOf(page, '#options-export')).bytes.toString('latin1'), /\r\nkeep_comments = 1 \r\n/);
+
+  await page.uncheck('#opt-keep-comments');
+  const off = (await downloadOf(page, '#options-export')).bytes;
+  assert.match(off.toString('latin1'), /\r\nkeep_comments = 0 \r\n/);
+  // The conversion is ordwell-cli's with that options file.
+  const options = join(scratch, 'keep-comments-0.txt');
+  writeFileSync(options, off);
+  const commented = join(scratch, 'commented.cfg');
+  writeFileSync(commented, '// my binds\r\nbind x "+jump" // up\r\nseta cg_fov "90" // wide\r\n');
+  await pickConfig(page, commented);
+  assert.ok((await downloadOf(page, '#download')).bytes.equals(reference.convert(commented, options)),
+    'the bytes of ordwell-cli with keep_comments = 0');
+
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.isChecked('#opt-keep-comments'), false, 'kept in the browser');
+
+  // Imported: the key sets the box; a file without it means 1.
+  const imports = [
+    { lines: '[options]\r\nkeep_comments = 1\r\n', checked: true },
+    { lines: '[options]\r\nkeep_comments = 0\r\n', checked: false },
+    { lines: '[options]\r\nseta = 1\r\n', checked: true },
+  ];
+  for (const [i, { lines, checked }] of imports.entries()) {
+    const file = join(scratch, `keep-comments-import-${i}.txt`);
+    writeFileSync(file, lines);
+    await page.setInputFiles('#options-file', file);
+    await page.waitForSelector(`#options-status:has-text("Imported keep-comments-import-${i}.txt")`);
+    assert.equal(await page.isChecked('#opt-keep-comments'), checked, lines);
+  }
   assert.deepEqual(errors, []);
 });
 

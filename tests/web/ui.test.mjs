@@ -168,6 +168,21 @@ test('Keep comments: on by default, kept as keep_comments in the options file, a
   assert.deepEqual(errors, []);
 });
 
+test('options kept by the page before Keep comments existed stay, with the box checked', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.evaluate(() => localStorage.setItem('ordwell.options', JSON.stringify({
+    intro: 'Mine', sets: '31', binds: '21', aliases: '32', prefixes: 'cg_',
+    seta: true, noSort: false, noUnbindall: false,
+  })));
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.inputValue('#opt-intro'), 'Mine');
+  assert.equal(await page.inputValue('#opt-binds'), '21');
+  assert.equal(await page.isChecked('#opt-seta'), true);
+  assert.equal(await page.isChecked('#opt-keep-comments'), true);
+  assert.deepEqual(errors, []);
+});
+
 test('pasted text: each note shows its input line, and the chosen note is marked', async () => {
   const { page, errors } = await browser.openPage();
   await page.click('.paste summary');

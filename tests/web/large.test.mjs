@@ -1,6 +1,7 @@
 // Large configs: the page stays responsive while one converts (in a
-// worker), shows its progress, can cancel it, and lists only the first
-// 1,000 of its notes with a count of the rest.
+// worker), shows its progress, can cancel it, starts again when an option
+// changes meanwhile, and lists only the first 1,000 of its notes with a
+// count of the rest.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -103,5 +104,19 @@ test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the
     count(all.lines) + ' lines not kept as written. Choose one to see it in the input.');
   assert.equal(await page.textContent('#notes-more'), 'The first 1,000 notes are shown; ' +
     count(all.count - NOTE_LIMIT) + ' more are not (ordwell-cli --report lists them all).');
+  assert.deepEqual(errors, []);
+});
+
+test('an option changed while a config converts counts for the result shown', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.setInputFiles('#config-file', large);
+  await page.waitForSelector('#tidy-progress:not([hidden])');
+  await page.fill('#opt-binds', '24');
+  await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  assert.equal(await page.textContent('#tidy-status'), 'Tidied large.cfg (' +
+    readFileSync(large).length.toLocaleString('en-US') + ' bytes).');
+  // Bind values at column 24: "0" is followed by 23 blanks.
+  const output = await page.textContent('#output');
+  assert.ok(output.includes('\tbind\t"0"' + ' '.repeat(23) + '"weapon 10" \r\n'), 'bind column 24');
   assert.deepEqual(errors, []);
 });

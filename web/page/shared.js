@@ -44,7 +44,7 @@
   }
 
   // A file field opens its chooser with Enter too, as a button does (the
-  // browser's own field opens it with Space only).
+  // browser's own field does so in some browsers only).
   document.addEventListener('keydown', (event) => {
     const field = event.target;
     if (event.key !== 'Enter' || !(field instanceof HTMLInputElement) || field.type !== 'file') return;

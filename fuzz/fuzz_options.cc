@@ -37,6 +37,7 @@ Snapshot snapshot(const ordwell::Settings& s) {
   snap.no_sort = s.no_sort;
   snap.seta = s.seta;
   snap.no_unbindall = s.no_unbindall;
+  snap.keep_comments = s.keep_comments;
   snap.blanks_sets = s.blanks_sets;
   snap.blanks_aliases = s.blanks_aliases;
   snap.blanks_binds = s.blanks_binds;
@@ -63,6 +64,9 @@ std::string expected_file(const Snapshot& s) {
   line("");
   line("// Don't include unbindall at start if it's not 0");
   line("no_unbindall = " + std::to_string(s.no_unbindall));
+  line("");
+  line("// Make next value 1 to keep the config's comments with their settings, 0 to leave them out");
+  line("keep_comments = " + std::to_string(s.keep_comments));
   line("");
   line("// Blanks... This is the amount of space put between a key/variable and the value");
   line("blanks_sets = " + std::to_string(s.blanks_sets));

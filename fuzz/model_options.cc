@@ -58,6 +58,8 @@ void apply_key(const std::string& text, OptionsSnapshot& s) {
     s.no_sort = model_first_number(text.c_str()) != 0;
   } else if (begins(text, "no_unbindall")) {
     s.no_unbindall = model_first_number(text.c_str()) != 0;
+  } else if (begins(text, "keep_comments")) {
+    s.keep_comments = model_first_number(text.c_str()) != 0;
   } else if (begins(text, "blanks_")) {
     std::string which = text.substr(7);
     if (begins(which, "sets")) {
@@ -74,7 +76,8 @@ void apply_key(const std::string& text, OptionsSnapshot& s) {
 
 std::string describe(const OptionsSnapshot& s) {
   std::string out = "seta=" + std::to_string(s.seta) + " no_sort=" + std::to_string(s.no_sort) +
-                    " no_unbindall=" + std::to_string(s.no_unbindall) + " sets=" + std::to_string(s.blanks_sets) +
+                    " no_unbindall=" + std::to_string(s.no_unbindall) +
+                    " keep_comments=" + std::to_string(s.keep_comments) + " sets=" + std::to_string(s.blanks_sets) +
                     " binds=" + std::to_string(s.blanks_binds) + " aliases=" + std::to_string(s.blanks_aliases) +
                     " intro=" + printable(s.intro, 100) + " prefixes:";
   for (const std::string& p : s.prefixes) out += " " + printable(p, 40);

@@ -16,7 +16,7 @@
 namespace fuzz {
 
 struct OptionsSnapshot {
-  uint8_t no_sort = 0, seta = 0, no_unbindall = 0;
+  uint8_t no_sort = 0, seta = 0, no_unbindall = 0, keep_comments = 1;
   int32_t blanks_sets = 30, blanks_aliases = 30, blanks_binds = 20;
   std::string intro;
   std::vector<std::string> prefixes;
@@ -24,6 +24,7 @@ struct OptionsSnapshot {
   bool has_content = false;    // a byte other than blanks, tabs and line ends
   bool operator==(const OptionsSnapshot& o) const {
     return no_sort == o.no_sort && seta == o.seta && no_unbindall == o.no_unbindall &&
+           keep_comments == o.keep_comments &&
            blanks_sets == o.blanks_sets && blanks_aliases == o.blanks_aliases &&
            blanks_binds == o.blanks_binds && intro == o.intro && prefixes == o.prefixes;
   }

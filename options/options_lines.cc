@@ -74,6 +74,8 @@ void apply_option_line(Settings& s, const char* text) {
     s.no_sort = flag_value(text) ? 1 : 0;
   } else if (begins_with(text, "no_unbindall")) {
     s.no_unbindall = flag_value(text) ? 1 : 0;
+  } else if (begins_with(text, "keep_comments")) {
+    s.keep_comments = flag_value(text) ? 1 : 0;
   } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
     if (begins_with(column, "sets")) {

@@ -43,6 +43,9 @@ std::string options_file_text(Settings& s) {
   line(out, "// Don't include unbindall at start if it's not 0");
   number_line(out, "no_unbindall", s.no_unbindall);
   line(out, "");
+  line(out, "// Make next value 1 to keep the config's comments with their settings, 0 to leave them out");
+  number_line(out, "keep_comments", s.keep_comments);
+  line(out, "");
   line(out, "// Blanks... This is the amount of space put between a key/variable and the value");
   number_line(out, "blanks_sets", s.blanks_sets);
   number_line(out, "blanks_binds", s.blanks_binds);

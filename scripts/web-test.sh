@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: the built page (BUILD/site) in Debian's chromium,
 # driven by playwright-core, against ordwell-cli built natively in
-# build-web-native for the reference bytes.
+# build-web-native for the reference bytes. The accessibility check's
+# summary (axe-core, violations by impact) lands in BUILD/axe.txt.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-web}"
@@ -18,6 +19,7 @@ cmake --build "$native" -j"$jobs" --target ordwell-cli >/dev/null
 export ORDWELL_SITE="$build/site"
 export ORDWELL_CLI="$native/cli/ordwell-cli"
 export ORDWELL_WEB_REPORT="$build/performance.txt"
+export ORDWELL_WEB_AXE_REPORT="$build/axe.txt"
 export CHROMIUM="${CHROMIUM:-/usr/bin/chromium}"
 # One file at a time: the timings must not share the two cores with
 # another browser (older Node.js has no such switch and runs them in turn).

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "shell/utf8_text.h"
+#include "options/utf8_text.h"
 
 namespace ordwell {
 

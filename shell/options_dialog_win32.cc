@@ -1,82 +1,57 @@
 // The Options dialog: shows the Settings record in its controls and takes
 // them back on OK and Apply. It keeps no copy of the settings; Cancel and the
 // close box simply leave the record as it is.
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <cstddef>
 
 #include "common/limits.h"
+#include "options/options_form.h"
 #include "resources/dialog_ids.h"
 #include "shell/dialogs_win32.h"
 #include "shell/modal_dialog_win32.h"
-#include "shell/prefix_text.h"
-#include "shell/utf8_text.h"
 #include "shell/utf8_win32.h"
 
 namespace ordwell {
 
 namespace {
 
-// Every field is read like one input line piece: at most 4677 bytes of
-// UTF-8 (whole characters), from at most as many UTF-16 units.
+// A control is read as far as the form can take it: no field keeps more
+// UTF-8 bytes than kMaxLinePiece, and no character takes less than one
+// UTF-16 unit.
 constexpr std::size_t kFieldReadLimit = kMaxLinePiece;
-// Room for any signed 32-bit number in decimal, sign and terminator included.
-constexpr std::size_t kNumberTextSize = 16;
 
-std::string take_text(HWND dialog, int id) {
-  std::string text = item_text(dialog, id, kFieldReadLimit);
-  text.resize(utf8_prefix_length(text, kFieldReadLimit));
-  return text;
+void show_flag(HWND dialog, int id, bool flag) {
+  SendDlgItemMessageW(dialog, id, BM_SETCHECK, flag ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void show_number(HWND dialog, int id, int32_t value) {
-  char text[kNumberTextSize];
-  std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
-  set_item_text(dialog, id, text);
-}
-
-// Leading white space, an optional sign, then digits up to the first other
-// byte; no digits gives 0. strtol rather than atoi so that a value beyond
-// the 32-bit range saturates instead of being undefined; columns beyond the
-// widest are read as the widest.
-int32_t take_column(HWND dialog, int id) {
-  const long value = std::strtol(take_text(dialog, id).c_str(), nullptr, 10);
-  const long clamped = value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value;
-  return limit_column(static_cast<int32_t>(clamped));
-}
-
-void show_flag(HWND dialog, int id, uint8_t flag) {
-  SendDlgItemMessageW(dialog, id, BM_SETCHECK, flag == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-uint8_t take_flag(HWND dialog, int id) {
-  return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+bool take_flag(HWND dialog, int id) {
+  return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void fill_option_controls(HWND dialog, const Settings& s) {
-  set_item_text(dialog, DLGID_OPT_INTRO, s.intro_msg);
-  show_number(dialog, DLGID_OPT_SETS, s.blanks_sets);
-  show_number(dialog, DLGID_OPT_BINDS, s.blanks_binds);
-  show_number(dialog, DLGID_OPT_ALIASES, s.blanks_aliases);
-  show_flag(dialog, DLGID_OPT_SETA, s.seta);
-  show_flag(dialog, DLGID_OPT_NO_SORT, s.no_sort);
-  show_flag(dialog, DLGID_OPT_NO_UNBINDALL, s.no_unbindall);
-  set_item_text(dialog, DLGID_OPT_PREFIXES, join_prefixes(s.prefixes));
+  const OptionsForm form = form_of(s);
+  set_item_text(dialog, DLGID_OPT_INTRO, form.intro);
+  set_item_text(dialog, DLGID_OPT_SETS, form.blanks_sets);
+  set_item_text(dialog, DLGID_OPT_BINDS, form.blanks_binds);
+  set_item_text(dialog, DLGID_OPT_ALIASES, form.blanks_aliases);
+  show_flag(dialog, DLGID_OPT_SETA, form.seta);
+  show_flag(dialog, DLGID_OPT_NO_SORT, form.no_sort);
+  show_flag(dialog, DLGID_OPT_NO_UNBINDALL, form.no_unbindall);
+  show_flag(dialog, DLGID_OPT_KEEP_COMMENTS, form.keep_comments);
+  set_item_text(dialog, DLGID_OPT_PREFIXES, form.prefixes);
 }
 
 void apply_option_controls(HWND dialog, Settings& s) {
-  static_assert(sizeof s.intro_msg > kFieldReadLimit, "the intro field fits intro_msg");
-  const std::string intro = take_text(dialog, DLGID_OPT_INTRO);
-  std::memcpy(s.intro_msg, intro.c_str(), intro.size() + 1);
-  s.blanks_sets = take_column(dialog, DLGID_OPT_SETS);
-  s.blanks_binds = take_column(dialog, DLGID_OPT_BINDS);
-  s.blanks_aliases = take_column(dialog, DLGID_OPT_ALIASES);
-  s.seta = take_flag(dialog, DLGID_OPT_SETA);
-  s.no_sort = take_flag(dialog, DLGID_OPT_NO_SORT);
-  s.no_unbindall = take_flag(dialog, DLGID_OPT_NO_UNBINDALL);
-  replace_prefixes_from_text(s.prefixes, take_text(dialog, DLGID_OPT_PREFIXES).c_str());
+  OptionsForm form;
+  form.intro = item_text(dialog, DLGID_OPT_INTRO, kFieldReadLimit);
+  form.blanks_sets = item_text(dialog, DLGID_OPT_SETS, kFieldReadLimit);
+  form.blanks_binds = item_text(dialog, DLGID_OPT_BINDS, kFieldReadLimit);
+  form.blanks_aliases = item_text(dialog, DLGID_OPT_ALIASES, kFieldReadLimit);
+  form.seta = take_flag(dialog, DLGID_OPT_SETA);
+  form.no_sort = take_flag(dialog, DLGID_OPT_NO_SORT);
+  form.no_unbindall = take_flag(dialog, DLGID_OPT_NO_UNBINDALL);
+  form.keep_comments = take_flag(dialog, DLGID_OPT_KEEP_COMMENTS);
+  form.prefixes = item_text(dialog, DLGID_OPT_PREFIXES, kFieldReadLimit);
+  apply_form(s, form);
 }
 
 INT_PTR CALLBACK options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -1,7 +1,7 @@
 #include "shell/options_location.h"
 
 #include "common/limits.h"
-#include "shell/utf8_text.h"
+#include "options/utf8_text.h"
 
 namespace ordwell {
 

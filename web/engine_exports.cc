@@ -23,10 +23,19 @@ using ordwell::CompareResult;
 using ordwell::ConversionResult;
 using ordwell::Settings;
 
-// The settings of one front-end state, and the last text the script asked
-// of them (it stays valid until the next such call).
+// What the options bytes that settings were read from held.
+enum OptionsStatus : int32_t {
+  kOptionsRead = 0,           // an [options] or [prefixes] line (or no bytes given)
+  kOptionsNotUnderstood = 1,  // content, but neither line: another kind of file
+  kOptionsEmpty = 2,          // nothing but blanks and line ends
+};
+
+// The settings of one front-end state, what their options bytes held, and
+// the last text the script asked of them (it stays valid until the next
+// such call).
 struct PageSettings {
   Settings settings;
+  OptionsStatus status = kOptionsRead;
   std::string text;
 };
 
@@ -38,7 +47,12 @@ enum FieldId : int32_t {
   kFieldAliases = 3,
   kFieldPrefixes = 4,
 };
-enum FlagBit : int32_t { kFlagSeta = 1, kFlagNoSort = 2, kFlagNoUnbindall = 4 };
+enum FlagBit : int32_t {
+  kFlagSeta = 1,
+  kFlagNoSort = 2,
+  kFlagNoUnbindall = 4,
+  kFlagKeepComments = 8,
+};
 
 std::string_view bytes(const char* data, std::size_t size) {
   return size == 0 ? std::string_view() : std::string_view(data, size);
@@ -62,7 +76,12 @@ EMSCRIPTEN_KEEPALIVE PageSettings* ow_settings_create(const char* options, std::
   auto* page = new PageSettings;
   ordwell::apply_default_options(page->settings);
   if (has_options != 0) {
-    ordwell::apply_options_text(page->settings, bytes(options, size));
+    ordwell::OptionsRead read = ordwell::apply_options_text(page->settings, bytes(options, size));
+    if (!read.has_content) {
+      page->status = kOptionsEmpty;
+    } else if (!read.found_section) {
+      page->status = kOptionsNotUnderstood;
+    }
   } else {
     ordwell::reset_default_prefixes(page->settings.prefixes);
   }
@@ -82,6 +101,7 @@ EMSCRIPTEN_KEEPALIVE PageSettings* ow_settings_from_fields(const char* intro, co
   fields.seta = (flags & kFlagSeta) != 0;
   fields.no_sort = (flags & kFlagNoSort) != 0;
   fields.no_unbindall = (flags & kFlagNoUnbindall) != 0;
+  fields.keep_comments = (flags & kFlagKeepComments) != 0;
   fields.prefixes = prefixes;
   auto* page = new PageSettings;
   ordwell::apply_fields(page->settings, fields);
@@ -107,7 +127,12 @@ EMSCRIPTEN_KEEPALIVE const char* ow_settings_field(PageSettings* page, int32_t f
 EMSCRIPTEN_KEEPALIVE int32_t ow_settings_flags(const PageSettings* page) {
   const Settings& s = page->settings;
   return (s.seta == 1 ? kFlagSeta : 0) | (s.no_sort == 1 ? kFlagNoSort : 0) |
-         (s.no_unbindall == 1 ? kFlagNoUnbindall : 0);
+         (s.no_unbindall == 1 ? kFlagNoUnbindall : 0) |
+         (s.keep_comments == 1 ? kFlagKeepComments : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t ow_settings_options_status(const PageSettings* page) {
+  return page->status;
 }
 
 // cfg_options.txt for these settings, byte for byte; its size follows from

@@ -134,7 +134,8 @@ std::string close_and_read_options(Program& program) {
 // The options file as the program writes it, from line 1 to the
 // "[prefixes]" header's empty line after it, for the given values.
 std::string options_head(const std::string& intro, int seta, int no_sort,
-                         int no_unbindall, int sets, int binds, int aliases) {
+                         int no_unbindall, int keep_comments, int sets,
+                         int binds, int aliases) {
   return " \r\n[options] \r\n \r\n"
          "// Enter the -intro- message that will be inserted at start of the "
          "cfg \r\n"
@@ -146,6 +147,9 @@ std::string options_head(const std::string& intro, int seta, int no_sort,
          "no_sort = " + std::to_string(no_sort) + " \r\n \r\n"
          "// Don't include unbindall at start if it's not 0 \r\n"
          "no_unbindall = " + std::to_string(no_unbindall) + " \r\n \r\n"
+         "// Make next value 1 to keep the config's comments with their "
+         "settings, 0 to leave them out \r\n"
+         "keep_comments = " + std::to_string(keep_comments) + " \r\n \r\n"
          "// Blanks... This is the amount of space put between a "
          "key/variable and the value \r\n"
          "blanks_sets = " + std::to_string(sets) + " \r\n"
@@ -170,7 +174,7 @@ const gui::TemplateControl kOptionsTemplate[] = {
      WS_TABSTOP},
     {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
      ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
-    {-1, "Button", "Blank Spaces", 7, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
+    {-1, "Button", "Blank Spaces", 7, 35, 84, 74, BS_GROUPBOX, WS_TABSTOP},
     {-1, "Static", "Sets:", 13, 50, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
     {DLGID_OPT_SETS, "Edit", nullptr, 45, 48, 37, 12, kNumberField,
      ES_NUMBER | ES_MULTILINE},
@@ -180,23 +184,25 @@ const gui::TemplateControl kOptionsTemplate[] = {
     {-1, "Static", "Aliases:", 13, 77, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
     {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 77, 37, 12, kNumberField,
      ES_NUMBER | ES_MULTILINE},
-    {-1, "Button", "Miscellaneous", 95, 35, 84, 60, BS_GROUPBOX, WS_TABSTOP},
+    {-1, "Button", "Miscellaneous", 95, 35, 84, 74, BS_GROUPBOX, WS_TABSTOP},
     {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 48, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
     {DLGID_OPT_NO_SORT, "Button", "Do not sort", 100, 63, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
     {DLGID_OPT_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 77, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {-1, "Static", "Set Prefixes (separated by space):", 7, 100, 126, 10,
+    {DLGID_OPT_KEEP_COMMENTS, "Button", "Keep comments", 100, 91, 73, 11,
+     BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {-1, "Static", "Set Prefixes (separated by space):", 7, 114, 126, 10,
      SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 112, 172, 26,
+    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 126, 172, 26,
      ES_MULTILINE | ES_LOWERCASE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
      ES_WANTRETURN | ES_AUTOHSCROLL},
-    {DLGID_OPT_OK, "Button", "&OK", 7, 145, 50, 14,
+    {DLGID_OPT_OK, "Button", "&OK", 7, 159, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 145, 50, 14,
+    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 159, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 145, 50, 14,
+    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 159, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
 
@@ -225,6 +231,7 @@ GUI_TEST(options_shows_defaults) {
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_UNCHECKED);
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL),
                BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_CHECKED);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
   // OK has the focus, though the intro field comes first in the Tab order.
   GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
@@ -244,7 +251,7 @@ GUI_TEST(options_matches_its_template) {
   GUI_CHECK_EQ(style & required, required);
   GUI_CHECK_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
   GUI_CHECK(GetWindow(options, GW_OWNER) == program.main());
-  gui::check_template(options, 186, 166, kOptionsTemplate,
+  gui::check_template(options, 186, 180, kOptionsTemplate,
                  sizeof kOptionsTemplate / sizeof kOptionsTemplate[0]);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
@@ -280,6 +287,7 @@ GUI_TEST(options_shows_file_values) {
                               "seta = 1\r\n"
                               "no_sort = 1\r\n"
                               "no_unbindall = 1\r\n"
+                              "keep_comments = 0\r\n"
                               "blanks_sets = -12\r\n"
                               "blanks_binds = 7\r\n"
                               "blanks_aliases = 44\r\n"
@@ -297,6 +305,7 @@ GUI_TEST(options_shows_file_values) {
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_CHECKED);
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_CHECKED);
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_UNCHECKED);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_ joy_con_");
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
@@ -350,6 +359,7 @@ GUI_TEST(options_all_fields_reach_the_options_file) {
   gui::set_item_check(options, DLGID_OPT_SETA, true);
   gui::set_item_check(options, DLGID_OPT_NO_SORT, true);
   gui::set_item_check(options, DLGID_OPT_NO_UNBINDALL, true);
+  gui::set_item_check(options, DLGID_OPT_KEEP_COMMENTS, false);
   gui::set_item_text(options, DLGID_OPT_PREFIXES, " cg_  r_ ");
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
 
@@ -359,7 +369,7 @@ GUI_TEST(options_all_fields_reach_the_options_file) {
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 
   GUI_CHECK_EQ(close_and_read_options(program),
-               options_head("Tidy config", 1, 1, 1, 40, 21, 22) +
+               options_head("Tidy config", 1, 1, 1, 0, 40, 21, 22) +
                    "cg_ \r\nr_ \r\n" + kOptionsTail);
 }
 
@@ -400,7 +410,7 @@ GUI_TEST(options_empty_first_prefix_shows_leading_blank) {
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
   // Saved as it is held: an empty prefix line first.
   GUI_CHECK_EQ(close_and_read_options(program),
-               options_head(kDefaultIntro, 0, 0, 0, 30, 20, 30) +
+               options_head(kDefaultIntro, 0, 0, 0, 1, 30, 20, 30) +
                    " \r\nr_ \r\nm_ \r\n" + kOptionsTail);
 }
 
@@ -576,6 +586,37 @@ GUI_TEST(generate_after_ok_uses_new_settings) {
   GUI_CHECK_EQ(after, expected);
 }
 
+GUI_TEST(options_keep_comments_box_counts_as_the_file_key) {
+  // Cleared in the dialog, the box gives the bytes that the options file's
+  // "keep_comments = 0" gives a freshly started program.
+  const std::string config =
+      "// my binds\r\nbind x \"+attack\" // fire\r\nseta cg_fov \"110\" // wider\r\n";
+  Program from_file;
+  GUI_REQUIRE(gui::write_file(from_file.path("in.cfg"), config));
+  GUI_REQUIRE(gui::write_file(from_file.path("cfg_options.txt"), "[options]\r\nkeep_comments = 0\r\n"));
+  GUI_REQUIRE(from_file.start(" in.cfg out.cfg"));
+  HWND options = open_options(from_file);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_UNCHECKED);
+  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  from_file.click(ids::kGenerate);
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(from_file.path("out.cfg"), &expected));
+
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("in.cfg"), config));
+  GUI_REQUIRE(program.start(" in.cfg out.cfg"));
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  gui::set_item_check(options, DLGID_OPT_KEEP_COMMENTS, false);
+  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  program.click(ids::kGenerate);
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
+  GUI_CHECK_EQ(written, expected);
+  GUI_CHECK(contains(close_and_read_options(program), "keep_comments = 0 \r\n"));
+}
+
 GUI_TEST(about_shows_help_text) {
   Program program;
   GUI_REQUIRE(program.start());
@@ -659,7 +700,7 @@ GUI_TEST(options_tab_order_follows_reading_order) {
   const std::vector<int> expected = {
       DLGID_OPT_CANCEL,  DLGID_OPT_APPLY,   DLGID_OPT_INTRO,         DLGID_OPT_SETS,
       DLGID_OPT_BINDS,   DLGID_OPT_ALIASES, DLGID_OPT_SETA,          DLGID_OPT_NO_SORT,
-      DLGID_OPT_NO_UNBINDALL, DLGID_OPT_PREFIXES, DLGID_OPT_OK};
+      DLGID_OPT_NO_UNBINDALL, DLGID_OPT_KEEP_COMMENTS, DLGID_OPT_PREFIXES, DLGID_OPT_OK};
   GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 

@@ -26,6 +26,7 @@ using LoadOptionsTest = OptionsTest;
 TEST_F(LoadOptionsTest, MissingFileGivesDefaultsAndBuiltInPrefixes) {
   settings_.blanks_sets = 99;  // anything left over is replaced
   settings_.seta = 1;
+  settings_.keep_comments = 0;
   EXPECT_EQ(load(), ordwell::OptionsFileStatus::kMissing);
   EXPECT_EQ(settings_.blanks_sets, 30);
   EXPECT_EQ(settings_.blanks_binds, 20);
@@ -33,6 +34,7 @@ TEST_F(LoadOptionsTest, MissingFileGivesDefaultsAndBuiltInPrefixes) {
   EXPECT_EQ(settings_.seta, 0);
   EXPECT_EQ(settings_.no_sort, 0);
   EXPECT_EQ(settings_.no_unbindall, 0);
+  EXPECT_EQ(settings_.keep_comments, 1);
   EXPECT_STREQ(settings_.intro_msg, ordwell::kDefaultIntroMessage);
   EXPECT_EQ(prefixes(), kBuiltIn);
   EXPECT_EQ(log_.messages, std::vector<std::string>{kMissing});
@@ -93,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                 20, 30},
         KeyCase{"MinusAwayFromDigitsIsNoSign", "[options]\r\nblanks_sets = -x12\r\n", 0, 0, 0,
                 12, 20, 30},
+        KeyCase{"ColumnAboveTheWidestIsTheWidest",
+                "[options]\r\nblanks_sets = 1025\r\nblanks_binds = 5000\r\n", 0, 0, 0,
+                1024, 1024, 30},
         KeyCase{"ColumnWithoutDigitsIsZero", "[options]\r\nblanks_binds = x\r\n", 0, 0, 0, 30,
                 0, 30},
         KeyCase{"BlanksBindIsNoKey", "[options]\r\nblanks_bind = 5\r\n", 0, 0, 0, 30, 20, 30},
@@ -107,6 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"OptionsAgainAfterPrefixes",
                 "[options]\r\nseta=1\r\n[prefixes]\r\nr_\r\n[options]\r\nno_sort=1\r\n", 1, 1,
                 0, 30, 20, 30}),
+    CaseName());
+
+// keep_comments after loading one file; the record starts with it cleared,
+// so a 1 comes from the file or from the defaults.
+struct KeepCommentsCase {
+  const char* name;
+  const char* file;
+  int keep_comments;
+};
+
+void PrintTo(const KeepCommentsCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepCommentsLines : public OptionsTest,
+                          public ::testing::WithParamInterface<KeepCommentsCase> {};
+
+TEST_P(KeepCommentsLines, SetFlag) {
+  settings_.keep_comments = 0;
+  write_options(GetParam().file);
+  EXPECT_EQ(load(), ordwell::OptionsFileStatus::kLoaded);
+  EXPECT_EQ(settings_.keep_comments, GetParam().keep_comments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KeepCommentsLines,
+    ::testing::Values(
+        // A file saved before the key existed keeps the player's comments.
+        KeepCommentsCase{"MissingKeyMeansOne",
+                         " \r\n[options] \r\nseta = 1 \r\nno_sort = 0 \r\nno_unbindall = 0 \r\n"
+                         "blanks_sets = 30 \r\n",
+                         1},
+        KeepCommentsCase{"Zero", "[options]\r\nkeep_comments = 0\r\n", 0},
+        KeepCommentsCase{"One", "[options]\r\nkeep_comments = 1\r\n", 1},
+        KeepCommentsCase{"CapitalsAndTabs", "[options]\r\n\tKEEP_Comments\t=\t0\r\n", 0},
+        KeepCommentsCase{"TwoSetsIt", "[options]\r\nkeep_comments = 2\r\n", 1},
+        // Junk clears it, as it clears every flag.
+        KeepCommentsCase{"WordClears", "[options]\r\nkeep_comments = yes\r\n", 0},
+        KeepCommentsCase{"EmptyValueClears", "[options]\r\nkeep_comments =\r\n", 0},
+        KeepCommentsCase{"OutsideTheSectionIgnored", "keep_comments = 0\r\n[options]\r\n", 1},
+        KeepCommentsCase{"CommentedKeyIgnored", "[options]\r\n// keep_comments = 0\r\n", 1}),
     CaseName());
 
 // The intro message after loading one line of the options section; it

@@ -69,6 +69,7 @@ TEST_F(OptionsTest, WholeRecordRoundTrips) {
   ordwell::Settings& s = settings_;
   s.seta = 1;
   s.no_unbindall = 1;
+  s.keep_comments = 0;
   s.blanks_sets = 0;
   s.blanks_binds = -7;
   s.blanks_aliases = 45;
@@ -87,6 +88,7 @@ TEST_F(OptionsTest, WholeRecordRoundTrips) {
   EXPECT_EQ(s.seta, 1);
   EXPECT_EQ(s.no_sort, 0);
   EXPECT_EQ(s.no_unbindall, 1);
+  EXPECT_EQ(s.keep_comments, 0);
   EXPECT_EQ(s.blanks_sets, 0);
   EXPECT_EQ(s.blanks_binds, -7);
   EXPECT_EQ(s.blanks_aliases, 45);

@@ -41,6 +41,7 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
   s.seta = 1;
   s.no_sort = 1;
   s.no_unbindall = 1;
+  s.keep_comments = 0;
   s.blanks_sets = -5;
   s.blanks_binds = 0;
   s.blanks_aliases = 123456;
@@ -65,6 +66,9 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
             " \r\n"
             "// Don't include unbindall at start if it's not 0 \r\n"
             "no_unbindall = 1 \r\n"
+            " \r\n"
+            "// Make next value 1 to keep the config's comments with their settings, 0 to leave them out \r\n"
+            "keep_comments = 0 \r\n"
             " \r\n"
             "// Blanks... This is the amount of space put between a key/variable and the value \r\n"
             "blanks_sets = -5 \r\n"

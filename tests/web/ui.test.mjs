@@ -78,6 +78,7 @@ test('an imported options file fills the form, counts for the conversion and exp
     seta: document.getElementById('opt-seta').checked,
     noSort: document.getElementById('opt-no-sort').checked,
     noUnbindall: document.getElementById('opt-no-unbindall').checked,
+    keepComments: document.getElementById('opt-keep-comments').checked,
     prefixes: document.getElementById('opt-prefixes').value,
   })), {
     intro: 'Tidied in the browser',
@@ -87,6 +88,7 @@ test('an imported options file fills the form, counts for the conversion and exp
     seta: true,
     noSort: false,
     noUnbindall: true,
+    keepComments: false,
     prefixes: 'cg_ cl_ r_ sv_ com_ snd_',
   });
 
@@ -99,7 +101,7 @@ test('an imported options file fills the form, counts for the conversion and exp
   assert.deepEqual(errors, []);
 });
 
-test('typed options follow the Options dialog: leading numbers, lower-case prefixes, an empty list', async () => {
+test('typed options follow the Options dialog: leading numbers, the widest column, lower-case prefixes, an empty list', async () => {
   const { page, errors } = await browser.openPage();
   await page.fill('#opt-sets', ' 25x');
   await page.fill('#opt-aliases', 'abc');
@@ -111,6 +113,17 @@ test('typed options follow the Options dialog: leading numbers, lower-case prefi
   assert.match(exported, /blanks_sets = 25 \r\nblanks_binds = 20 \r\nblanks_aliases = 0 \r\n/);
   assert.match(exported, /\[prefixes\] \r\n \r\ncg_ \r\nr_ \r\n \r\n \r\n\/\/ End Of File \r\n \r\n$/);
 
+  // A column beyond the widest one is exported as the widest, 1024, as
+  // the dialog reads it, and converts as such.
+  await page.fill('#opt-binds', '5000');
+  const capped = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
+  assert.match(capped, /blanks_sets = 25 \r\nblanks_binds = 1024 \r\nblanks_aliases = 0 \r\n/);
+  await page.click('.paste summary');
+  await page.fill('#paste-text', 'bind x "+jump"\n');
+  await page.click('#paste-tidy');
+  await page.waitForSelector('#result:not([hidden])');
+  assert.match(await page.textContent('#output'), /\tbind\t"x" {1023}"\+jump" \r\n/);
+
   // An empty prefix field stands for the built-in prefixes.
   await page.fill('#opt-prefixes', '');
   const builtIn = (await downloadOf(page, '#options-export')).bytes.toString('latin1');
@@ -118,7 +131,59 @@ test('typed options follow the Options dialog: leading numbers, lower-case prefi
   assert.deepEqual(errors, []);
 });
 
-test('pasted text: each note shows its input line', async () => {
+test('Keep comments: on by default, kept as keep_comments in the options file, and used by the conversion', async () => {
+  const { page, errors } = await browser.openPage();
+  assert.equal(await page.isChecked('#opt-keep-comments'), true);
+  assert.match((await downloadOf(page, '#options-export')).bytes.toString('latin1'), /\r\nkeep_comments = 1 \r\n/);
+
+  await page.uncheck('#opt-keep-comments');
+  const off = (await downloadOf(page, '#options-export')).bytes;
+  assert.match(off.toString('latin1'), /\r\nkeep_comments = 0 \r\n/);
+  // The conversion is ordwell-cli's with that options file.
+  const options = join(scratch, 'keep-comments-0.txt');
+  writeFileSync(options, off);
+  const commented = join(scratch, 'commented.cfg');
+  writeFileSync(commented, '// my binds\r\nbind x "+jump" // up\r\nseta cg_fov "90" // wide\r\n');
+  await pickConfig(page, commented);
+  assert.ok((await downloadOf(page, '#download')).bytes.equals(reference.convert(commented, options)),
+    'the bytes of ordwell-cli with keep_comments = 0');
+
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.isChecked('#opt-keep-comments'), false, 'kept in the browser');
+
+  // Imported: the key sets the box; a file without it means 1.
+  const imports = [
+    { lines: '[options]\r\nkeep_comments = 1\r\n', checked: true },
+    { lines: '[options]\r\nkeep_comments = 0\r\n', checked: false },
+    { lines: '[options]\r\nseta = 1\r\n', checked: true },
+  ];
+  for (const [i, { lines, checked }] of imports.entries()) {
+    const file = join(scratch, `keep-comments-import-${i}.txt`);
+    writeFileSync(file, lines);
+    await page.setInputFiles('#options-file', file);
+    await page.waitForSelector(`#options-status:has-text("Imported keep-comments-import-${i}.txt")`);
+    assert.equal(await page.isChecked('#opt-keep-comments'), checked, lines);
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('options kept by the page before Keep comments existed stay, with the box checked', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.evaluate(() => localStorage.setItem('ordwell.options', JSON.stringify({
+    intro: 'Mine', sets: '31', binds: '21', aliases: '32', prefixes: 'cg_',
+    seta: true, noSort: false, noUnbindall: false,
+  })));
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.inputValue('#opt-intro'), 'Mine');
+  assert.equal(await page.inputValue('#opt-binds'), '21');
+  assert.equal(await page.isChecked('#opt-seta'), true);
+  assert.equal(await page.isChecked('#opt-keep-comments'), true);
+  assert.deepEqual(errors, []);
+});
+
+test('pasted text: each note shows its input line, and the chosen note is marked', async () => {
   const { page, errors } = await browser.openPage();
   await page.click('.paste summary');
   await page.fill('#paste-text', 'bind x\nseta a 1\nseta a 2\nbind y "+jump"\n');
@@ -131,15 +196,87 @@ test('pasted text: each note shows its input line', async () => {
   assert.equal(await page.textContent('#notes-summary'),
     '2 lines not kept as written. Choose one to see it in the input.');
 
+  const chosen = () => page.locator('#notes button').evaluateAll((buttons) =>
+    buttons.map((button) => button.getAttribute('aria-current')));
+  assert.deepEqual(await chosen(), [null, null]);
   await page.click('#notes li:nth-child(2) button');
   assert.equal(await page.isVisible('#input-line'), true);
   assert.equal(await page.textContent('#input-line-title'), 'Input line 2 of config.cfg');
   assert.equal(await page.textContent('#input-lines .current'), '2  seta a 1\n');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-line');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-lines');
+  assert.deepEqual(await chosen(), [null, 'true']);
+  // Marked so that it shows: not the background of the other notes.
+  const background = (n) => page.$eval(`#notes li:nth-child(${n}) button`,
+    (button) => getComputedStyle(button).backgroundColor);
+  assert.notEqual(await background(2), await background(1));
+  await page.click('#notes li:nth-child(1) button');
+  assert.deepEqual(await chosen(), ['true', null]);
 
   const { name, bytes } = await downloadOf(page, '#download');
   assert.equal(name, 'a_config.cfg');
   assert.ok(bytes.includes('\tbind\t"y"' + ' '.repeat(19) + '"+jump" \r\n'));
+  assert.deepEqual(errors, []);
+});
+
+test('a UTF-16 config: the notes and the input lines show its text', async () => {
+  const { page, errors } = await browser.openPage();
+  const utf16 = fixture('utf16-config.cfg');
+  await pickConfig(page, utf16);
+  const expected = reference.report(utf16);
+  assert.ok(expected.length > 0, 'the fixture has notes');
+  assert.deepEqual(await page.locator('#notes button').allTextContents(),
+    expected.map((note) => note.line + ': ' + note.text));
+
+  // Line 1 is replaced by line 5; its neighbours as they are in the file.
+  await page.click('#notes li:nth-child(1) button');
+  assert.equal(await page.textContent('#input-line-title'), 'Input line 1 of utf16-config.cfg');
+  assert.deepEqual(await page.locator('#input-lines .line').allTextContents(), [
+    '1  seta name "Jörg"\n',
+    '2  bind x\n',
+    '3  seta cg_fov 90\n',
+  ]);
+  assert.ok(!(await page.textContent('#output')).includes('\u0000'), 'no NUL in the output pane');
+  assert.deepEqual(errors, []);
+});
+
+test('a file that is not an options file is not imported, and the options stay', async () => {
+  const { page, errors } = await browser.openPage();
+  const empty = join(scratch, 'empty.txt');
+  writeFileSync(empty, ' \r\n\r\n');
+  const cases = [
+    { file: example, status: 'Not imported: q3config.cfg has no [options] or [prefixes] line, so it is not ' +
+      'an options file. The options are as they were.' },
+    { file: empty, status: 'Not imported: empty.txt is empty: it holds no options. The options are as they were.' },
+  ];
+  await page.fill('#opt-binds', '24');
+  await page.check('#opt-seta');
+  const before = (await downloadOf(page, '#options-export')).bytes;
+  for (const { file, status } of cases) {
+    await page.setInputFiles('#options-file', file);
+    await page.waitForSelector('#options-status.error');
+    assert.equal(await page.textContent('#options-status'), status);
+    assert.equal(await page.inputValue('#opt-binds'), '24');
+    assert.equal(await page.isChecked('#opt-seta'), true);
+    assert.ok((await downloadOf(page, '#options-export')).bytes.equals(before), 'the same options file');
+    await page.click('#options-reset');
+    await page.fill('#opt-binds', '24');
+    await page.check('#opt-seta');
+  }
+  await page.reload();
+  await page.evaluate(() => window.ordwell.ready);
+  assert.equal(await page.inputValue('#opt-binds'), '24', 'kept in the browser too');
+  assert.deepEqual(errors, []);
+});
+
+test('Copy puts the new config\'s text on the clipboard', async () => {
+  const { page, context, errors } = await browser.openPage();
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pickConfig(page, example);
+  await page.click('#copy');
+  await page.waitForSelector('#tidy-status:has-text("Copied")');
+  assert.equal(await page.textContent('#tidy-status'), 'Copied the text of a_q3config.cfg.');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied, reference.convert(example, null).toString('utf8'));
   assert.deepEqual(errors, []);
 });
 
@@ -214,7 +351,13 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
     await pickConfig(page, example);
     const layout = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-      return { width: document.documentElement.scrollWidth, output: box('output'), log: box('log') };
+      const output = document.getElementById('output');
+      return {
+        width: document.documentElement.scrollWidth,
+        output: box('output'),
+        log: box('log'),
+        outputScroll: { width: output.scrollWidth, visible: output.clientWidth },
+      };
     });
     assert.deepEqual(errors, []);
     await context.close();
@@ -223,11 +366,23 @@ test('the result fits a phone-sized screen and sits beside the log on a desktop'
 
   const phone = await boxes(PHONE);
   assert.ok(phone.width <= PHONE.width, 'no sideways scrolling on a phone: ' + phone.width);
+  // Nor inside the new config: the values at the ends of the lines show.
+  assert.ok(phone.outputScroll.width <= phone.outputScroll.visible,
+    'the new config wraps on a phone: ' + JSON.stringify(phone.outputScroll));
   assert.ok(phone.log.top >= phone.output.bottom, 'log below the config on a phone');
 
   const desktop = await boxes(DESKTOP);
   assert.ok(desktop.log.left >= desktop.output.right, 'log beside the config on a desktop');
   assert.equal(desktop.log.top, desktop.output.top);
+});
+
+test('opened straight from disk, the page tidies a picked config', async () => {
+  const { page, errors } = await browser.openPage({ fromDisk: true });
+  await pickConfig(page, example);
+  assert.equal(await page.textContent('#tidy-status'),
+    'Tidied q3config.cfg (' + readFileSync(example).length.toLocaleString('en-US') + ' bytes).');
+  assert.equal(await page.textContent('#output'), reference.convert(example, null).toString('utf8'));
+  assert.deepEqual(errors, []);
 });
 
 test('the page may send nothing, not even to its own origin', async () => {

@@ -80,11 +80,19 @@
     });
   }
 
+  function choose(which, file) {
+    const p = picks[which];
+    p.file = file;
+    p.name.textContent = file ? kit.baseName(file.name) : 'none chosen';
+  }
+
+  // A config is picked, or dropped on its button.
   function pick(which) {
     const p = picks[which];
-    p.input.addEventListener('change', () => {
-      p.file = p.input.files[0] || null;
-      p.name.textContent = p.file ? kit.baseName(p.file.name) : 'none chosen';
+    p.input.addEventListener('change', () => choose(which, p.input.files[0] || null));
+    kit.drops.register(p.input.parentElement, (file, note) => {
+      choose(which, file);
+      kit.setStatus(status, note);
     });
   }
 

@@ -8,7 +8,9 @@
   const STORAGE_KEY = 'ordwell.options';
   const OPTIONS_FILE_NAME = 'cfg_options.txt';
   const TEXT_FIELDS = ['intro', 'sets', 'binds', 'aliases', 'prefixes'];
-  const FLAG_FIELDS = ['seta', 'noSort', 'noUnbindall'];
+  const FLAG_FIELDS = ['seta', 'noSort', 'noUnbindall', 'keepComments'];
+  // Kept by an older page, before a field was added: the field's default.
+  const ADDED_FLAG_DEFAULTS = { keepComments: true };
 
   const form = document.getElementById('options-form');
   const controls = {
@@ -20,8 +22,10 @@
     seta: document.getElementById('opt-seta'),
     noSort: document.getElementById('opt-no-sort'),
     noUnbindall: document.getElementById('opt-no-unbindall'),
+    keepComments: document.getElementById('opt-keep-comments'),
   };
   const importInput = document.getElementById('options-file');
+  const importPick = document.getElementById('options-file-pick');
   const status = document.getElementById('options-status');
 
   const state = { settings: null, listeners: [] };
@@ -41,6 +45,9 @@
   function storedFields() {
     try {
       const fields = JSON.parse(localStorage.getItem(STORAGE_KEY));
+      Object.keys(ADDED_FLAG_DEFAULTS).forEach((name) => {
+        if (fields && typeof fields[name] !== 'boolean') fields[name] = ADDED_FLAG_DEFAULTS[name];
+      });
       const complete = fields && TEXT_FIELDS.every((n) => typeof fields[n] === 'string') &&
         FLAG_FIELDS.every((n) => typeof fields[n] === 'boolean');
       return complete ? fields : null;
@@ -78,17 +85,32 @@
     }
   }
 
-  function importOptions(file) {
+  // Why a file that is not an options file is not taken; the programs
+  // will not read it as options either.
+  const REFUSALS = {
+    'not options': ' has no [options] or [prefixes] line, so it is not an options file.',
+    empty: ' is empty: it holds no options.',
+  };
+
+  // note: '' or a sentence for the status line.
+  function importOptions(file, note) {
+    const name = kit.baseName(file.name);
+    const say = (text, isError) => kit.setStatus(status, [text, note].filter(Boolean).join(' '), isError);
     return kit.readFile(file).then((bytes) => {
       const imported = window.ordwell.engine().settingsFromOptions(bytes);
       try {
+        const refusal = REFUSALS[imported.optionsStatus()];
+        if (refusal) {
+          say('Not imported: ' + name + refusal + ' The options are as they were.', true);
+          return;
+        }
         fillForm(imported.fields());
       } finally {
         imported.dispose();
       }
       takeForm();
-      kit.setStatus(status, 'Imported ' + kit.baseName(file.name) + '.');
-    }).catch((error) => kit.setStatus(status, 'Could not read ' + file.name + ': ' + error.message, true));
+      say('Imported ' + name + '.');
+    }).catch((error) => say('Could not read ' + name + ': ' + error.message, true));
   }
 
   function exportOptions() {
@@ -113,7 +135,7 @@
     importInput.addEventListener('change', () => {
       const file = importInput.files[0];
       importInput.value = '';
-      if (file) importOptions(file);
+      if (file) importOptions(file, '');
     });
     document.getElementById('options-export').addEventListener('click', exportOptions);
     document.getElementById('options-reset').addEventListener('click', () => {
@@ -123,9 +145,13 @@
     });
   }
 
+  kit.drops.register(importPick, (file, note) => kit.options.ready.then(() => importOptions(file, note)));
+
   kit.options = {
     // The engine's settings for the form as it stands now.
     current: () => state.settings,
+    // The form as it stands now, for a conversion in a worker.
+    fields: () => readForm(),
     onChange: (listener) => state.listeners.push(listener),
     ready: window.ordwell.ready.then(start),
   };

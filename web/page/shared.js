@@ -1,5 +1,6 @@
 // Helpers that the page's parts share: reading a picked or dropped file,
-// handing bytes to the player as a download, status lines.
+// handing bytes to the player as a download, status lines, sizes and
+// counts as the page writes them.
 (function () {
   'use strict';
 
@@ -31,7 +32,27 @@
     return String(name).split(/[\\/]/).pop() || 'config.cfg';
   }
 
-  window.OrdwellPage = { readFile, download, setStatus, baseName };
+  // 1234567 as "1,234,567", whatever the browser's language.
+  function count(value) {
+    return value.toLocaleString('en-US');
+  }
+
+  function size(bytes) {
+    if (bytes < 1000) return bytes + (bytes === 1 ? ' byte' : ' bytes');
+    if (bytes < 1000 * 1000) return (bytes / 1000).toFixed(1) + ' KB';
+    return (bytes / (1000 * 1000)).toFixed(1) + ' MB';
+  }
+
+  // A file field opens its chooser with Enter too, as a button does (the
+  // browser's own field does so in some browsers only).
+  document.addEventListener('keydown', (event) => {
+    const field = event.target;
+    if (event.key !== 'Enter' || !(field instanceof HTMLInputElement) || field.type !== 'file') return;
+    event.preventDefault();
+    field.click();
+  });
+
+  window.OrdwellPage = { readFile, download, setStatus, baseName, count, size };
 
   window.ordwell.ready.then(() => {
     document.getElementById('version').textContent = window.ordwell.version;

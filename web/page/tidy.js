@@ -1,5 +1,7 @@
 // Tidying one config: picked, dropped or pasted; the new config beside the
-// log and the notes, and its download under the programs' output name.
+// log and the notes, its download under the programs' output name, and a
+// copy of its text. The conversion runs in a worker with a progress line
+// and Cancel, so a config of many megabytes leaves the page usable.
 (function () {
   'use strict';
 
@@ -8,28 +10,46 @@
   const OUTPUT_PREFIX = 'a_';
   // Lines shown around the input line of a note.
   const CONTEXT_LINES = 2;
+  // Notes shown as buttons; a config of junk can have millions.
+  const NOTE_LIMIT = 1000;
+  // A quick conversion shows no progress line; a slow one shows it after
+  // this long, then counts the seconds.
+  const PROGRESS_DELAY_MS = 300;
+  const PROGRESS_TICK_MS = 1000;
+  // Changes typed into Options are taken together once the typing pauses.
+  const OPTIONS_PAUSE_MS = 150;
 
   const el = {
     section: document.getElementById('tidy'),
     dropZone: document.getElementById('drop-zone'),
     fileInput: document.getElementById('config-file'),
+    paste: document.getElementById('paste'),
     pasteText: document.getElementById('paste-text'),
     pasteButton: document.getElementById('paste-tidy'),
     status: document.getElementById('tidy-status'),
+    progress: document.getElementById('tidy-progress'),
+    progressText: document.getElementById('tidy-progress-text'),
+    cancel: document.getElementById('tidy-cancel'),
     result: document.getElementById('result'),
     title: document.getElementById('result-title'),
     download: document.getElementById('download'),
+    copy: document.getElementById('copy'),
     output: document.getElementById('output'),
     log: document.getElementById('log'),
     notesSummary: document.getElementById('notes-summary'),
+    notesMore: document.getElementById('notes-more'),
     notes: document.getElementById('notes'),
     inputLine: document.getElementById('input-line'),
     inputLineTitle: document.getElementById('input-line-title'),
     inputLines: document.getElementById('input-lines'),
   };
 
+  const runner = new kit.ConvertRunner();
+
   // The config being shown: its name and bytes, and the last result.
-  const current = { name: null, input: null, output: null, inputLines: null };
+  const current = { name: null, input: null, output: null, outputText: null, inputLines: null };
+  const progress = { delay: 0, tick: 0, started: 0 };
+  let optionsPause = 0;
 
   // The engine ends a line at CR LF, at a lone LF and at a lone CR; the
   // line numbers of the notes count the same way.
@@ -40,6 +60,11 @@
   function describe(note) {
     const wins = note.kind === 'replaced' && note.byLine ? ' (line ' + note.byLine + ' wins)' : '';
     return note.line + ': ' + note.kind + ': ' + note.text + wins;
+  }
+
+  function markChosen(button) {
+    el.notes.querySelectorAll('[aria-current]').forEach((chosen) => chosen.removeAttribute('aria-current'));
+    button.setAttribute('aria-current', 'true');
   }
 
   function showInputLine(lineNumber) {
@@ -56,89 +81,174 @@
     }
     el.inputLineTitle.textContent = 'Input line ' + lineNumber + ' of ' + current.name;
     el.inputLine.hidden = false;
-    el.inputLine.focus();
+    el.inputLines.scrollLeft = 0;
+    el.inputLines.focus();
   }
 
-  function showNotes(notes) {
+  function showNotes(result) {
     el.notes.textContent = '';
-    const lines = new Set(notes.map((note) => note.line)).size;
+    const lines = result.noteLines;
     el.notesSummary.textContent = lines === 0
       ? 'Every line came through as written.'
-      : lines + (lines === 1 ? ' line' : ' lines') + ' not kept as written. Choose one to see it in the input.';
-    notes.forEach((note) => {
+      : kit.count(lines) + (lines === 1 ? ' line' : ' lines') +
+        ' not kept as written. Choose one to see it in the input.';
+    const rest = result.noteCount - result.notes.length;
+    el.notesMore.textContent = rest > 0
+      ? 'The first ' + kit.count(result.notes.length) + ' notes are shown; ' + kit.count(rest) +
+        (rest === 1 ? ' more is' : ' more are') + ' not (ordwell-cli --report lists them all).'
+      : '';
+    el.notesMore.hidden = rest <= 0;
+    const items = document.createDocumentFragment();
+    result.notes.forEach((note) => {
       const item = document.createElement('li');
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'note kind-' + note.kind.replace(/ /g, '-');
       button.textContent = describe(note);
-      button.addEventListener('click', () => showInputLine(note.line));
+      button.addEventListener('click', () => {
+        markChosen(button);
+        showInputLine(note.line);
+      });
       item.appendChild(button);
-      el.notes.appendChild(item);
+      items.appendChild(item);
     });
+    el.notes.appendChild(items);
     el.inputLine.hidden = true;
   }
 
-  function convert() {
-    const result = window.ordwell.engine().convertWith(kit.options.current(), current.input);
+  function showResult(result) {
     current.output = result.output;
+    current.outputText = window.ordwell.decodeText(result.output);
     const outputName = OUTPUT_PREFIX + current.name;
     el.title.textContent = outputName;
     el.download.textContent = 'Download ' + outputName;
-    el.output.textContent = window.ordwell.decodeText(result.output);
+    el.output.textContent = current.outputText;
     el.log.textContent = result.log;
-    showNotes(result.notes);
+    showNotes(result);
     el.result.hidden = false;
   }
 
-  function take(name, bytes) {
+  function showProgress() {
+    const seconds = Math.floor((performance.now() - progress.started) / 1000);
+    el.progressText.textContent = 'Tidying ' + current.name + ' (' + kit.size(current.input.length) + ')… ' +
+      seconds + ' s';
+    el.cancel.hidden = !runner.cancellable;
+    el.progress.hidden = false;
+  }
+
+  function setBusy(busy) {
+    clearTimeout(progress.delay);
+    clearInterval(progress.tick);
+    el.download.disabled = busy;
+    el.copy.disabled = busy;
+    el.result.setAttribute('aria-busy', String(busy));
+    if (busy) {
+      progress.started = performance.now();
+      progress.delay = setTimeout(() => {
+        showProgress();
+        progress.tick = setInterval(showProgress, PROGRESS_TICK_MS);
+      }, PROGRESS_DELAY_MS);
+    } else {
+      el.progress.hidden = true;
+    }
+  }
+
+  // note: '' or a sentence for the status line after the result.
+  function convert(note) {
+    clearTimeout(optionsPause);
+    const name = current.name;
+    const input = current.input;
+    setBusy(true);
+    return runner.run(input, kit.options.fields(), NOTE_LIMIT).then((result) => {
+      setBusy(false);
+      showResult(result);
+      kit.setStatus(el.status, ['Tidied ' + name + ' (' + kit.count(input.length) + ' bytes).', note]
+        .filter(Boolean).join(' '));
+    }, (error) => {
+      if (error instanceof kit.Stopped && error.reason === 'superseded') return;
+      setBusy(false);
+      // What is shown no longer belongs to this config or these options.
+      el.result.hidden = true;
+      current.output = null;
+      if (error instanceof kit.Stopped) {
+        kit.setStatus(el.status, 'Cancelled: ' + name + ' was not tidied.');
+      } else {
+        kit.setStatus(el.status, 'Could not tidy ' + name + ': ' + error.message, true);
+      }
+    });
+  }
+
+  function take(name, bytes, note) {
     current.name = kit.baseName(name);
     current.input = bytes;
     current.inputLines = null;
-    return kit.options.ready.then(() => {
-      convert();
-      kit.setStatus(el.status, 'Tidied ' + current.name + ' (' + bytes.length + ' bytes).');
-    }).catch((error) => kit.setStatus(el.status, 'Could not tidy ' + current.name + ': ' + error.message, true));
+    current.output = null;
+    el.result.hidden = true;
+    kit.setStatus(el.status, '');
+    return kit.options.ready.then(() => convert(note))
+      .catch((error) => kit.setStatus(el.status, 'Could not tidy ' + current.name + ': ' + error.message, true));
   }
 
-  function takeFile(file) {
-    return kit.readFile(file).then((bytes) => take(file.name, bytes))
+  function takeFile(file, note) {
+    return kit.readFile(file).then((bytes) => take(file.name, bytes, note))
       .catch((error) => kit.setStatus(el.status, 'Could not read ' + file.name + ': ' + error.message, true));
+  }
+
+  function takePasted(text) {
+    return take(PASTED_NAME, new TextEncoder().encode(text), '');
+  }
+
+  function copyOutput() {
+    if (current.outputText === null || current.output === null) return Promise.resolve();
+    const done = () => kit.setStatus(el.status, 'Copied the text of ' + OUTPUT_PREFIX + current.name + '.');
+    const byWriteText = navigator.clipboard && navigator.clipboard.writeText
+      ? navigator.clipboard.writeText(current.outputText)
+      : Promise.reject(new Error('no clipboard'));
+    return byWriteText.then(done, () => {
+      // Older browsers and pages from disk: copy the selected pane.
+      const selection = window.getSelection();
+      selection.selectAllChildren(el.output);
+      const copied = document.execCommand('copy');
+      selection.removeAllRanges();
+      if (copied) {
+        done();
+      } else {
+        kit.setStatus(el.status, 'This browser did not allow copying: select the new config and copy it.', true);
+      }
+    });
   }
 
   el.fileInput.addEventListener('change', () => {
     const file = el.fileInput.files[0];
     el.fileInput.value = '';
-    if (file) takeFile(file);
+    if (file) takeFile(file, '');
   });
 
-  el.pasteButton.addEventListener('click', () => {
-    take(PASTED_NAME, new TextEncoder().encode(el.pasteText.value));
+  el.pasteButton.addEventListener('click', () => takePasted(el.pasteText.value));
+
+  // Anything dropped outside the places that take files of their own.
+  kit.drops.registerFallback(el.dropZone, (file, note) => {
+    takeFile(file, note);
+    el.section.scrollIntoView({ block: 'start' });
+  }, (text) => {
+    el.paste.open = true;
+    el.pasteText.value = text;
+    takePasted(text);
   });
 
-  // A file dropped anywhere but on a file field is tidied, rather than the
-  // browser leaving the page to show it.
-  window.addEventListener('dragover', (event) => {
-    event.preventDefault();
-    el.dropZone.classList.add('dragging');
-  });
-  window.addEventListener('dragleave', (event) => {
-    if (!event.relatedTarget) el.dropZone.classList.remove('dragging');
-  });
-  window.addEventListener('drop', (event) => {
-    event.preventDefault();
-    el.dropZone.classList.remove('dragging');
-    const file = event.dataTransfer && event.dataTransfer.files[0];
-    if (file) {
-      takeFile(file);
-      el.section.scrollIntoView({ block: 'start' });
-    }
-  });
-
+  el.cancel.addEventListener('click', () => runner.cancel());
   el.download.addEventListener('click', () => {
     if (current.output) kit.download(current.output, OUTPUT_PREFIX + current.name);
   });
+  el.copy.addEventListener('click', copyOutput);
 
   kit.options.onChange(() => {
-    if (current.input) convert();
+    if (!current.input) return;
+    // Download and Copy wait for the new result from the first keystroke.
+    setBusy(true);
+    clearTimeout(optionsPause);
+    optionsPause = setTimeout(() => convert(''), OPTIONS_PAUSE_MS);
   });
+
+  kit.options.ready.then(() => runner.warmUp());
 })();

@@ -1,6 +1,8 @@
 // Opens the built page in Debian's chromium, served from a loopback origin
 // of its own. Any request for another origin is recorded, so a test can show
 // that the page needs nothing beyond its own files.
+import { pathToFileURL } from 'node:url';
+
 import { chromium } from 'playwright-core';
 
 import { serveFolder } from './static-server.mjs';
@@ -17,16 +19,19 @@ export async function startBrowser() {
     args: ['--no-sandbox'],
   });
   const offOrigin = [];
+  const siteUrl = pathToFileURL(siteDir()).href;
 
-  // A fresh profile each time: empty localStorage, no cache.
-  async function openPage({ viewport = DESKTOP } = {}) {
+  // A fresh profile each time: empty localStorage, no cache. fromDisk opens
+  // the page as a file, as a player opens a saved copy.
+  async function openPage({ viewport = DESKTOP, fromDisk = false } = {}) {
     const context = await browser.newContext({ viewport, acceptDownloads: true });
     // Recorded, not intercepted: interception would add a round trip to
     // every request and skew the load times. The machine has no other
     // network to reach in any case.
     context.on('request', (request) => {
       const url = request.url();
-      if (!url.startsWith(server.origin + '/') && !/^(data|blob):/.test(url)) offOrigin.push(url);
+      const own = url.startsWith(server.origin + '/') || (fromDisk && url.startsWith(siteUrl + '/'));
+      if (!own && !/^(data|blob):/.test(url)) offOrigin.push(url);
     });
     const page = await context.newPage();
     const errors = [];
@@ -34,7 +39,7 @@ export async function startBrowser() {
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
     });
-    await page.goto(server.origin + '/index.html');
+    await page.goto(fromDisk ? siteUrl + '/index.html' : server.origin + '/index.html');
     await page.evaluate(() => window.ordwell.ready);
     return { page, context, errors };
   }

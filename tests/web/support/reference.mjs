@@ -36,5 +36,16 @@ export function makeReference() {
     return { text: run.stdout.toString('utf8'), same: run.status === 0 };
   }
 
-  return { convert, compare, cleanUp: () => rmSync(dir, { recursive: true, force: true }) };
+  // The notes of --report for a config: [{ line, text }] where text is
+  // "kind: input line ..." as the page shows it after the line number.
+  function report(inputFile) {
+    const run = spawnSync(cli, ['-q', '--report', '-o', join(dir, 'report-output.cfg'), inputFile]);
+    if (run.status !== 0) throw new Error('ordwell-cli --report failed: ' + run.stderr);
+    return run.stderr.toString('utf8').split('\n').filter((line) => line !== '').map((line) => {
+      const found = /^.*?:(\d+): (.*)$/.exec(line);
+      return { line: Number(found[1]), text: found[2] };
+    });
+  }
+
+  return { convert, compare, report, cleanUp: () => rmSync(dir, { recursive: true, force: true }) };
 }

@@ -1,4 +1,4 @@
-#include "shell/utf8_text.h"
+#include "options/utf8_text.h"
 
 #include <gtest/gtest.h>
 

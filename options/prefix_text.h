@@ -1,5 +1,5 @@
-// The text of the Options dialog's prefix field and its way back into the
-// prefix list, without any window code.
+// The text of the Options prefix field (dialog and page alike) and its way
+// back into the prefix list.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/prefix_text.h"
+#include "options/prefix_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,122 @@
+// Large configs: the page stays responsive while one converts (in a
+// worker), shows its progress, can cancel it, starts again when an option
+// changes meanwhile, and lists only the first 1,000 of its notes with a
+// count of the rest.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { startBrowser } from './support/browser.mjs';
+import { example } from './support/paths.mjs';
+
+const SIZE_BYTES = 10 * 1000 * 1000;
+// Large enough to be still converting after the watch below, on any
+// machine that runs these tests.
+const CANCELLED_SIZE_BYTES = 40 * 1000 * 1000;
+const NOTE_LIMIT = 1000;
+// Frames while the worker converts: the page draws at least every this long.
+const LONGEST_FRAME_MS = 250;
+const WATCH_MS = 600;
+
+let browser;
+let scratch;
+let large;
+let larger;
+
+before(async () => {
+  browser = await startBrowser();
+  scratch = mkdtempSync(join(tmpdir(), 'ordwell-large-'));
+  // The bundled example over and over: every repeated line is a note.
+  const one = readFileSync(example);
+  const repeated = (size) => Buffer.concat(Array(Math.ceil(size / one.length)).fill(one));
+  large = join(scratch, 'large.cfg');
+  writeFileSync(large, repeated(SIZE_BYTES));
+  larger = join(scratch, 'larger.cfg');
+  writeFileSync(larger, repeated(CANCELLED_SIZE_BYTES));
+});
+
+after(async () => {
+  await browser.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// The longest gap between two frames from now for ms.
+function longestFrame(page, ms) {
+  return page.evaluate((watch) => new Promise((resolve) => {
+    let last = performance.now();
+    let longest = 0;
+    const end = last + watch;
+    const frame = (now) => {
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (now < end) requestAnimationFrame(frame); else resolve(longest);
+    };
+    requestAnimationFrame(frame);
+  }), ms);
+}
+
+test('a 40 MB config converts away from the page, with progress and Cancel', async (t) => {
+  const { page, errors } = await browser.openPage();
+  await page.setInputFiles('#config-file', larger);
+  await page.waitForSelector('#tidy-progress:not([hidden])');
+  assert.match(await page.textContent('#tidy-progress-text'), /^Tidying larger\.cfg \(40\.0 MB\)… \d+ s$/);
+  assert.equal(await page.isVisible('#tidy-cancel'), true);
+  assert.equal(await page.isHidden('#result'), true);
+
+  const longest = await longestFrame(page, WATCH_MS);
+  t.diagnostic(`longest frame while converting: ${longest.toFixed(1)} ms`);
+  assert.equal(await page.isHidden('#result'), true, 'still converting after the watch');
+  assert.ok(longest < LONGEST_FRAME_MS, `the page drew its frames while converting (longest ${longest} ms)`);
+
+  await page.click('#tidy-cancel');
+  assert.equal(await page.textContent('#tidy-status'), 'Cancelled: larger.cfg was not tidied.');
+  assert.equal(await page.isHidden('#tidy-progress'), true);
+  assert.equal(await page.isHidden('#result'), true);
+  assert.deepEqual(errors, []);
+});
+
+test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the rest', async (t) => {
+  const { page, errors } = await browser.openPage();
+  const start = Date.now();
+  await page.setInputFiles('#config-file', large);
+  await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  t.diagnostic(`10 MB config picked to result shown: ${Date.now() - start} ms`);
+  assert.equal(await page.isHidden('#tidy-progress'), true);
+
+  // All the notes, from the API in the page.
+  const all = await page.evaluate((text) => {
+    const input = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const { notes } = window.ordwell.convert(input);
+    return {
+      count: notes.length,
+      lines: new Set(notes.map((note) => note.line)).size,
+      last: notes[999].line + ': ' + notes[999].kind + ': ' + notes[999].text,
+    };
+  }, readFileSync(large).toString('base64'));
+  assert.ok(all.count > NOTE_LIMIT, 'the config has more notes than are listed: ' + all.count);
+
+  assert.equal(await page.locator('#notes button').count(), NOTE_LIMIT);
+  assert.ok((await page.textContent('#notes li:last-child button')).startsWith(all.last), 'the 1,000th note last');
+  const count = (value) => value.toLocaleString('en-US');
+  assert.equal(await page.textContent('#notes-summary'),
+    count(all.lines) + ' lines not kept as written. Choose one to see it in the input.');
+  assert.equal(await page.textContent('#notes-more'), 'The first 1,000 notes are shown; ' +
+    count(all.count - NOTE_LIMIT) + ' more are not (ordwell-cli --report lists them all).');
+  assert.deepEqual(errors, []);
+});
+
+test('an option changed while a config converts counts for the result shown', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.setInputFiles('#config-file', large);
+  await page.waitForSelector('#tidy-progress:not([hidden])');
+  await page.fill('#opt-binds', '24');
+  await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  assert.equal(await page.textContent('#tidy-status'), 'Tidied large.cfg (' +
+    readFileSync(large).length.toLocaleString('en-US') + ' bytes).');
+  // Bind values at column 24: "0" is followed by 23 blanks.
+  const output = await page.textContent('#output');
+  assert.ok(output.includes('\tbind\t"0"' + ' '.repeat(23) + '"weapon 10" \r\n'), 'bind column 24');
+  assert.deepEqual(errors, []);
+});

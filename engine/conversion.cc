@@ -78,14 +78,9 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
     if (next_lf < start) next_lf = next_of('\n', start);
     std::size_t end = std::min(next_cr, next_lf);
     ++number;
-    const std::string_view line = bytes.substr(start, end - start);
-    // A very long line is read as pieces, each a line of its own.
-    std::size_t piece = 0;
-    do {
-      const std::size_t length = std::min(kMaxLinePiece, line.size() - piece);
-      fn(line.substr(piece, length), LinePlace{number, static_cast<uint32_t>(start)});
-      piece += length;
-    } while (piece < line.size());
+    // A line is read whole, however long: cut into pieces, a long value
+    // would become a command of its own.
+    fn(bytes.substr(start, end - start), LinePlace{number, static_cast<uint32_t>(start)});
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
       ++end;
     }

@@ -39,10 +39,9 @@ class Conversion {
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
 
-  // Reads a whole config. CR LF, a lone LF and a lone CR each end a line; a
-  // line longer than kMaxLinePiece bytes is read as pieces of at most that
-  // many. UTF-16 (with its mark) is read as its UTF-8 text, a UTF-8 mark is
-  // skipped. Call once.
+  // Reads a whole config. CR LF, a lone LF and a lone CR each end a line,
+  // and a line is read whole, however long. UTF-16 (with its mark) is read
+  // as its UTF-8 text, a UTF-8 mark is skipped. Call once.
   void read(std::string_view bytes);
   // The organised document. Call once, after read.
   std::string write();

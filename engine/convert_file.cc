@@ -6,6 +6,7 @@
 
 #include "common/limits.h"
 #include "engine/conversion.h"
+#include "engine/document.h"
 #include "platform/file_ops.h"
 #include "platform/replacing_file.h"
 #include "platform/system_error.h"
@@ -118,11 +119,15 @@ FileConversion convert_config(const char* input_path, char* output_path, std::si
 
     log.append("Writing to config...");
     document = conversion.write();
-    result.notes = conversion.notes();
+    result.notes = conversion.take_notes();
+    result.unlisted_note_lines = conversion.unlisted_note_lines();
+    result.comment_lines_left_out = conversion.comment_lines_left_out();
     result.used_default_prefixes = conversion.used_default_prefixes();
   }
   output.write(document);
   log.append("Done.\r\n");
+  const std::string size_message = output_size_message(document.size());
+  if (!size_message.empty()) log.append(size_message.c_str());
 
   log.append("Closing files...");
   if (!output.commit()) {

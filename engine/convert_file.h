@@ -20,6 +20,8 @@ namespace ordwell {
 struct FileConversion {
   bool success = false;  // the run ended with "Done. Success!"
   std::vector<Note> notes;
+  std::size_t unlisted_note_lines = 0;     // noted lines beyond those listed
+  std::size_t comment_lines_left_out = 0;  // lines with a comment not kept
   bool used_default_prefixes = false;
 };
 

@@ -20,8 +20,9 @@ bool is_group_title_text(std::string_view title) {
   for (int i = 0; i < kKeyCategoryCount; ++i) {
     if (is(title, key_category_title(static_cast<KeyCategory>(i)))) return true;
   }
+  // "Set" alone: the group of an empty prefix ("Set " before the line end).
   if (is(title, kResetBindsTitle) || is(title, kExecConfigsTitle) || is(title, kCommandsTitle) ||
-      is(title, "Set Others")) {
+      is(title, "Set Others") || is(title, "Set")) {
     return true;
   }
   // "Set " and a prefix: prefixes hold no blank.

@@ -5,14 +5,11 @@
 namespace ordwell {
 
 void Scanner::set_token(const char* begin, const char* end) {
-  std::size_t length = static_cast<std::size_t>(end - begin);
-  if (length >= kLineBufferSize) length = kLineBufferSize - 1;
-  std::memcpy(token_, begin, length);
-  token_[length] = '\0';
+  token_.assign(begin, static_cast<std::size_t>(end - begin));
 }
 
 const char* Scanner::read_token(const char* text) {
-  token_[0] = '\0';
+  token_.clear();
   quoted_ = false;
   if (text == nullptr) return nullptr;
   const char* p = text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/limits.h"
 #include "common/text.h"
@@ -18,13 +19,13 @@ inline bool is_scanner_blank(char c) {
 
 class Scanner {
  public:
-  Scanner() { token_[0] = '\0'; }
+  Scanner() = default;
   Scanner(const Scanner&) = delete;
   Scanner& operator=(const Scanner&) = delete;
 
   // What read_token / read_value read last. Every read overwrites it; copy
-  // a token out before the next read.
-  char* token() { return token_; }
+  // a token out before the next read. As long as the line it came from.
+  char* token() { return token_.data(); }
   // True when the last read found a double-quoted token (which may be
   // empty: "" reads as an empty text).
   bool token_was_quoted() const { return quoted_; }
@@ -43,7 +44,7 @@ class Scanner {
  private:
   void set_token(const char* begin, const char* end);
 
-  char token_[kLineBufferSize];
+  std::string token_;
   bool quoted_ = false;
 };
 

@@ -106,17 +106,14 @@ TEST_F(ConvertRunsTest, GroupsFollowTheListOfTheirRun) {
       << out;
 }
 
-TEST_F(ConvertRunsTest, LongLineIsDispatchedInPieces) {
-  // 5000 bytes before CR LF: a piece of 4677 bytes, then one of 323.
-  const std::string first = "alias long " + std::string(4677 - 11, 'x');
-  const std::string second = "bind k " + std::string(323 - 7, 'y');
-  ASSERT_EQ((first + second).size(), 5000u);
-  const std::string out = convert_text(first + second + "\r\nbind j z\r\n");
-  EXPECT_NE(out.find(title_line("Letters") + "\tbind\t\"j\"" + blanks(19) + "\"z\" \r\n" +
-                     "\tbind\t\"k\"" + blanks(19) + "\"" + std::string(316, 'y') + "\" \r\n"),
-            std::string::npos);
+// A line is read whole however long: a long value stays one value.
+TEST_F(ConvertRunsTest, LongLineIsReadWhole) {
+  const std::string line = "alias long " + std::string(5000, 'x') + " " + std::string(300, 'y');
+  const std::string out = convert_text(line + "\r\nbind j z\r\n");
   EXPECT_NE(out.find(banner("ALIASES") + "\talias\t\"long\"" + blanks(26) + "\"" +
-                     std::string(4666, 'x') + "\" \r\n"),
+                     std::string(5000, 'x') + " " + std::string(300, 'y') + "\" \r\n"),
+            std::string::npos);
+  EXPECT_NE(out.find(title_line("Letters") + "\tbind\t\"j\"" + blanks(19) + "\"z\" \r\n" + kBlankLine),
             std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 // the engine of the game it came from.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -15,6 +16,16 @@
 
 namespace ordwell_test {
 namespace {
+
+// The command names of the engines, kept beside the corpus; "" when not
+// there.
+std::string console_commands_dir() {
+  const std::string corpus = corpus_dir();
+  if (corpus.empty()) return std::string();
+  const std::string dir = corpus + "/../data/console-commands";
+  std::ifstream probe(dir + "/ioq3.txt");
+  return probe ? dir : std::string();
+}
 
 std::string tidy(const std::string& input, const ordwell::Settings& settings = ordwell::Settings()) {
   return ordwell::convert_text(input, settings).output;

@@ -96,9 +96,9 @@ TEST_F(NotesTest, ReplacedNamesTheFinalWinnerForEveryEarlierLine) {
 }
 
 TEST_F(NotesTest, LongLineGivesOneNotePerKind) {
-  // Read as two pieces; the second piece (" tail") sets nothing.
+  // Read whole: the alias takes all of it.
   const std::string line = "alias long " + std::string(4677 - 11, 'x') + " tail";
-  EXPECT_EQ(notes_of(line + "\n"), (std::vector<Expected>{{1, "dropped", line, 0}}));
+  EXPECT_TRUE(notes_of(line + "\n").empty());
   const std::string dropped(5000, 'q');
   const std::vector<Expected> dropped_notes = notes_of(dropped + "\n");
   ASSERT_EQ(dropped_notes.size(), 1u);

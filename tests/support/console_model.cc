@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/test_support.h"
 
 namespace ordwell_test {
 namespace {
@@ -492,14 +491,6 @@ CommandNames read_command_names(const std::string& dir, Game game) {
     names.insert(lowered(line));
   }
   return names;
-}
-
-std::string console_commands_dir() {
-  const std::string corpus = corpus_dir();
-  if (corpus.empty()) return std::string();
-  const std::string dir = corpus + "/../data/console-commands";
-  std::ifstream probe(dir + "/ioq3.txt");
-  return probe ? dir : std::string();
 }
 
 }  // namespace ordwell_test

@@ -81,7 +81,5 @@ ConsoleState exec_config(std::string_view config, Game game, const CommandNames&
 const char* command_list_name(Game game);
 // Reads dir/NAME.txt; empty when missing.
 CommandNames read_command_names(const std::string& dir, Game game);
-// The data folder beside the corpus, or "" when it is not there.
-std::string console_commands_dir();
 
 }  // namespace ordwell_test

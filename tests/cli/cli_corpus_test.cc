@@ -14,7 +14,7 @@ TEST_F(CliTest, EveryCorpusConfigConverts) {
   for (const std::string& file : files) {
     CliResult r = run({file, "-o", "out.cfg"});
     EXPECT_EQ(r.status, 0) << file;
-    EXPECT_EQ(r.err.rfind(kMissingOptions + kRunLines, 0), 0u) << file << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind(with_paths(kMissingOptions) + kRunLines, 0), 0u) << file << "\n" << r.err;
     const std::string output = read("out.cfg");
     const std::string end = "// End Of File \r\n \r\n";
     ASSERT_GE(output.size(), end.size()) << file;

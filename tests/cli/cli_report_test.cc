@@ -17,7 +17,7 @@ TEST_F(CliTest, ReportGivesTheLineNumberOfEachNote) {
         "bind x \"+jump\"; say hi\r\n");  // 6: a second command, and words after the value
   const CliResult r = run({"--report", "f.cfg", "-o", "out.cfg"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kMissingOptions + kRunLines +
+  EXPECT_EQ(r.err, with_paths(kMissingOptions) + kRunLines +
                        "  4 lines not kept as written (--report lists them)\n"
                        "f.cfg:2: replaced: bind x \"+attack\" (line 6 wins)\n"
                        "f.cfg:4: dropped: vid_restart\n"

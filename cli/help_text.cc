@@ -70,8 +70,7 @@ constexpr char kUsageAndOptions[] =
 
 constexpr char kOptionsFileRule[] =
 #ifdef _WIN32
-    "The options file is cfg_options.txt beside this program, shared with\n"
-    "the Windows program.\n"
+    "The options file is cfg_options.txt beside this program.\n"
 #else
     "The options file is the cfg_options.txt beside this program when there\n"
     "is one (portable use), else $XDG_CONFIG_HOME/ordwell/cfg_options.txt\n"

@@ -7,8 +7,8 @@
 
 namespace ordwell {
 
-// options: the options file used without --options; exists: whether it is
-// there now (the defaults are used when it is not).
+// options: the options file of this command line (the default one, or the
+// one named with --options); exists: whether it is there now.
 std::string help_text(const OptionsLocation& options, bool exists);
 
 }  // namespace ordwell

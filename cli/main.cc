@@ -68,11 +68,12 @@ int main(int argc, char** argv) {
   const ordwell::CliArguments cli = read_command_line(argc, argv);
   if (!cli.error.empty()) return usage_error(cli.error);
 
-  const ordwell::OptionsLocation default_options =
+  ordwell::OptionsLocation options =
       ordwell::default_options_location(ordwell::executable_dir(argc > 0 ? argv[0] : nullptr));
+  if (cli.has_options_file) options = {cli.options_file, ordwell::OptionsPlace::kNamed};
   if (cli.help) {
-    const bool exists = ordwell::path_exists(default_options.path);
-    std::fputs(ordwell::help_text(default_options, exists).c_str(), stdout);
+    const bool exists = ordwell::path_exists(options.path);
+    std::fputs(ordwell::help_text(options, exists).c_str(), stdout);
     return kExitSuccess;
   }
   if (cli.version) {
@@ -80,8 +81,6 @@ int main(int argc, char** argv) {
     return kExitSuccess;
   }
 
-  ordwell::OptionsLocation options = default_options;
-  if (cli.has_options_file) options = {cli.options_file, ordwell::OptionsPlace::kNamed};
   ordwell::Settings settings;
   settings.options_path = options.path;
   // Checked before anything is read or written: saving the options over a

@@ -236,6 +236,13 @@ TEST_F(CliTest, HelpNamesTheOptionsFileBesideTheProgram) {
       << r.out;
 }
 
+TEST_F(CliTest, HelpNamesTheOptionsFileOfTheCommandLine) {
+  write("my.txt", "[options]\n");
+  CliResult r = run({"--options", "my.txt", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "Options file in use (named with --options):\n  my.txt\n")) << r.out;
+}
+
 TEST_F(CliTest, OptionsFileChangesTheOutputAndIsNotRewritten) {
   write("in.cfg", kInput);
   const std::string options = "[options]\r\nseta = 1\r\n[prefixes]\r\ncg_\r\n";

@@ -357,6 +357,16 @@ TEST_F(CliTest, UnusableDefaultOptionsFileIsShownEvenWhenQuiet) {
   EXPECT_TRUE(contains(read("a_in.cfg"), kSetLine));
 }
 
+// The check for NUL bytes reads a file before the conversion does; a named
+// pipe can be read only once, so its bytes must reach the conversion (a
+// second read would wait for a writer for ever; timeout ends it).
+TEST_F(CliTest, NamedPipeInputIsReadOnce) {
+  const CliResult r = run_shell("mkfifo in.fifo && { printf 'bind x \"+attack\"\\n' >in.fifo & } && "
+                                "timeout 10 ordwell-cli -q in.fifo -o out.cfg");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(read("out.cfg"), kBindLine));
+}
+
 TEST_F(CliTest, SaveOptionsAlsoAfterAFailedConversion) {
   CliResult r = run({"--options", "new.txt", "--save-options", "nothere.cfg"});
   EXPECT_EQ(r.status, 1);

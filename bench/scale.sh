@@ -22,8 +22,9 @@ done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/ordwell-scale-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-# A missing options file means the default settings; nothing is saved.
-options="$work/no-options.txt"
+# An empty options file means the default settings, whatever options file
+# the build or the user has (a named one must exist); nothing is saved.
+options=/dev/null
 
 now_ns() { date +%s%N; }
 

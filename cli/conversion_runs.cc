@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/binary_input.h"
 #include "cli/input_file.h"
 #include "common/limits.h"
 #include "engine/conversion.h"
@@ -75,6 +76,7 @@ RunOutcome convert_stream(const std::string& input, const std::string& output,
     log_detail(log, display_name(input), read.reason);
     return outcome;
   }
+  if (refuse_binary_bytes(bytes, display_name(input), log)) return outcome;
   ConversionResult result = convert_text(bytes, settings, log);
   std::string().swap(bytes);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/binary_input.h"
 #include "cli/conversion_runs.h"
 #include "cli/input_file.h"
 #include "cli/note_lines.h"
@@ -24,6 +25,7 @@ RunOutcome convert_one(const CliArguments& cli, const std::string& input,
   if (cli.in_place || input == kStreamName || output == kStreamName) {
     return convert_stream(input, output, settings, log);
   }
+  if (refuse_binary_file(input, log)) return RunOutcome();
   return convert_file(input, output, settings, log);
 }
 

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "cli/options_location.h"
+
 namespace ordwell {
 
-// default_options_path: where cfg_options.txt is looked for without
-// --options.
-std::string help_text(const std::string& default_options_path);
+// options: the options file of this command line (the default one, or the
+// one named with --options); exists: whether it is there now.
+std::string help_text(const OptionsLocation& options, bool exists);
 
 }  // namespace ordwell

@@ -1,17 +1,22 @@
 // ordwell-cli [options] FILE...: converts each FILE, reports on stderr.
-// Also --in-place, streams ("-") and --compare A B.
+// Also --in-place, streams ("-"), --check, --diff and --compare A B.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/check_run.h"
+#include "cli/command_words.h"
 #include "cli/compare_run.h"
 #include "cli/exe_dir.h"
 #include "cli/file_batch.h"
 #include "cli/help_text.h"
 #include "cli/options_guard.h"
+#include "cli/options_loading.h"
+#include "cli/options_location.h"
 #include "cli/process_io.h"
 #include "cli/terminal_log.h"
+#include "cli/wildcard_expansion.h"
 #include "common/settings.h"
 #include "common/version.h"
 #include "options/options_file.h"
@@ -31,18 +36,44 @@ int usage_error(const std::string& why) {
   return kExitUsage;
 }
 
+ordwell::CliArguments read_command_line(int argc, char** argv) {
+  const std::vector<ordwell::CommandWord> words = ordwell::command_words(argc, argv);
+#ifdef _WIN32
+  // No shell expands "*.cfg" on Windows.
+  const ordwell::FolderWildcards wildcards(ordwell::system_folder_lister());
+  return ordwell::parse_arguments(words, &wildcards);
+#else
+  return ordwell::parse_arguments(words, nullptr);
+#endif
+}
+
+// The user's configuration folder may not exist yet when the options are
+// first saved.
+bool make_options_folder(const ordwell::OptionsLocation& location,
+                         ordwell::TerminalSaveErrors& errors) {
+  if (location.place != ordwell::OptionsPlace::kUserConfig) return true;
+  std::string reason;
+  if (ordwell::make_parent_folders(location.path, reason)) return true;
+  errors.report(("Failed to create the folder of\n" + location.path + "\n(" + reason +
+                 "), can't save options.")
+                    .c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ordwell::install_signal_cleanup();
   ordwell::use_binary_streams();
-  const ordwell::CliArguments cli = ordwell::parse_arguments(ordwell::program_arguments(argc, argv));
+  const ordwell::CliArguments cli = read_command_line(argc, argv);
   if (!cli.error.empty()) return usage_error(cli.error);
 
-  const std::string default_options_path =
-      ordwell::executable_dir(argc > 0 ? argv[0] : nullptr) + ordwell::kOptionsFileName;
+  ordwell::OptionsLocation options =
+      ordwell::default_options_location(ordwell::executable_dir(argc > 0 ? argv[0] : nullptr));
+  if (cli.has_options_file) options = {cli.options_file, ordwell::OptionsPlace::kNamed};
   if (cli.help) {
-    std::fputs(ordwell::help_text(default_options_path).c_str(), stdout);
+    const bool exists = ordwell::path_exists(options.path);
+    std::fputs(ordwell::help_text(options, exists).c_str(), stdout);
     return kExitSuccess;
   }
   if (cli.version) {
@@ -51,27 +82,30 @@ int main(int argc, char** argv) {
   }
 
   ordwell::Settings settings;
-  settings.options_path = cli.has_options_file ? cli.options_file : default_options_path;
+  settings.options_path = options.path;
   // Checked before anything is read or written: saving the options over a
   // config would cost the player that config.
   const std::string conflict =
       ordwell::options_file_conflict(settings.options_path, ordwell::touched_paths(cli));
   if (!conflict.empty()) return usage_error(conflict);
 
-  // --compare prints only the differences; its progress would be noise.
-  ordwell::TerminalLog log(stderr, cli.quiet || cli.compare);
+  // --compare, --check and --diff print their findings; progress would be
+  // noise among them.
+  const bool findings = cli.compare || cli.check || cli.diff;
+  ordwell::TerminalLog log(stderr, cli.quiet || findings);
   ordwell::TerminalSaveErrors save_errors(log);
-  const ordwell::OptionsFileStatus options_found = ordwell::load_options(settings, log);
-  // Quiet hides the load message, unless the file is there but could not
-  // be read: the run then goes on with the defaults, which the player did
-  // not ask for.
-  log.release(options_found == ordwell::OptionsFileStatus::kUnreadable);
+  const ordwell::OptionsLoad options_found =
+      ordwell::load_cli_options(settings, options.place, cli.save_options, log);
+  if (!options_found.usage_error.empty()) return usage_error(options_found.usage_error);
+  log.release(options_found.warn);
 
   if (cli.compare) return ordwell::run_compare(cli.files[0], cli.files[1], settings, log);
+  if (cli.check || cli.diff) return ordwell::run_check(cli, settings, log);
 
   int status = kExitSuccess;
   if (!cli.files.empty() && !ordwell::convert_files(cli, settings, log)) status = kExitFailure;
-  if (cli.save_options && !ordwell::save_options(settings, options_found, save_errors)) {
+  if (cli.save_options && (!make_options_folder(options, save_errors) ||
+                           !ordwell::save_options(settings, options_found.status, save_errors))) {
     status = kExitFailure;
   }
   log.end_line();

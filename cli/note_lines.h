@@ -10,7 +10,7 @@
 
 namespace ordwell {
 
-// "  N lines not kept as written (--report lists them)", or "" when no
+// "  N lines not kept as written (--report lists them)" ("1 line"), or "" when no
 // line was noted.
 std::string notes_summary(const std::vector<Note>& notes);
 

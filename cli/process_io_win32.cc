@@ -3,23 +3,10 @@
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
 
-#include "platform/utf16_win32.h"
-
 namespace ordwell {
-
-std::vector<std::string> program_arguments(int, char**) {
-  std::vector<std::string> args;
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return args;
-  for (int i = 1; i < count; ++i) args.push_back(to_utf8(wide[i]));
-  LocalFree(wide);
-  return args;
-}
 
 void use_binary_streams() {
   _setmode(_fileno(stdin), _O_BINARY);

@@ -64,6 +64,17 @@ std::string_view skip_utf8_mark(std::string_view bytes) {
   return has_prefix(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
 }
 
+std::size_t find_nul_byte(std::string_view bytes) {
+  if (has_prefix(bytes, "\xFF\xFE") || has_prefix(bytes, "\xFE\xFF")) {
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      if (bytes[i] == '\0' && bytes[i + 1] == '\0') return i;
+    }
+    return kNoNulByte;
+  }
+  const std::size_t at = bytes.find('\0');
+  return at == std::string_view::npos ? kNoNulByte : at;
+}
+
 bool decode_marked_text(std::string_view bytes, std::string& text) {
   if (has_prefix(bytes, "\xFF\xFE")) {
     utf16_to_utf8(bytes.substr(2), false, text);

@@ -4,6 +4,7 @@
 // read them, so such files are turned into their UTF-8 text first.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,15 @@ bool decode_marked_text(std::string_view bytes, std::string& text);
 
 // The bytes after a leading UTF-8 mark, or all of them.
 std::string_view skip_utf8_mark(std::string_view bytes);
+
+// What find_nul_byte returns for a text without NUL.
+constexpr std::size_t kNoNulByte = std::string_view::npos;
+
+// Games read configs as text, which ends at a NUL: a file holding one is a
+// binary picked by mistake (a program, a picture, a demo). Returns the
+// offset in bytes, from the start of the file, of the first NUL of its
+// text, or kNoNulByte. UTF-16 with its mark has a zero byte in every ASCII
+// character, so there only a whole code unit of zero counts.
+std::size_t find_nul_byte(std::string_view bytes);
 
 }  // namespace ordwell

@@ -68,6 +68,48 @@ TEST(CliArguments, HelpAndVersionNeedNoFile) {
   EXPECT_EQ(parse_arguments({"--save-options"}).error, "");
 }
 
+struct ShortCase {
+  std::vector<std::string> args;
+  bool quiet;
+  bool in_place;
+  bool help;
+  std::string output;  // "" when there is none
+  std::vector<std::string> files;
+};
+
+// Short options combine as getopt combines them; -o takes the rest of its
+// word or the next word.
+TEST(CliArguments, CombinedShortOptions) {
+  const ShortCase cases[] = {
+      {{"-qi", "a.cfg"}, true, true, false, "", {"a.cfg"}},
+      {{"-iq", "a.cfg", "b.cfg"}, true, true, false, "", {"a.cfg", "b.cfg"}},
+      {{"-qo", "out.cfg", "a.cfg"}, true, false, false, "out.cfg", {"a.cfg"}},
+      {{"-qoout.cfg", "a.cfg"}, true, false, false, "out.cfg", {"a.cfg"}},
+      {{"-oq", "a.cfg"}, false, false, false, "q", {"a.cfg"}},
+      {{"-qh"}, true, false, true, "", {}},
+  };
+  for (const ShortCase& c : cases) {
+    const CliArguments a = parse_arguments(c.args);
+    SCOPED_TRACE(c.args[0]);
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(a.quiet, c.quiet);
+    EXPECT_EQ(a.in_place, c.in_place);
+    EXPECT_EQ(a.help, c.help);
+    EXPECT_EQ(a.has_output, !c.output.empty());
+    EXPECT_EQ(a.output, c.output);
+    EXPECT_EQ(a.files, c.files);
+  }
+}
+
+TEST(CliArguments, CheckAndDiff) {
+  const CliArguments a = parse_arguments({"--check", "--diff", "-q", "a.cfg", "-"});
+  EXPECT_EQ(a.error, "");
+  EXPECT_TRUE(a.check);
+  EXPECT_TRUE(a.diff);
+  EXPECT_EQ(a.files, (std::vector<std::string>{"a.cfg", "-"}));
+  EXPECT_EQ(parse_arguments({"--diff", "--report", "--options", "o.txt", "a.cfg"}).error, "");
+}
+
 struct BadCase {
   std::vector<std::string> args;
   std::string error;
@@ -91,9 +133,21 @@ TEST(CliArguments, Errors) {
       {{"--compare", "a.cfg", "b.cfg", "c.cfg"}, "--compare needs two FILEs"},
       {{"--compare", "-", "-"}, "'-' can be given only once"},
       {{"--compare", "a.cfg", "b.cfg", "-o", "c.cfg"},
-       "--compare cannot be used with -o, --in-place or --save-options"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
       {{"--compare", "-i", "a.cfg", "b.cfg"},
-       "--compare cannot be used with -o, --in-place or --save-options"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
+      {{"--compare", "--check", "a.cfg", "b.cfg"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
+      {{"--check", "-i", "a.cfg"},
+       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+      {{"--diff", "a.cfg", "-o", "b.cfg"},
+       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+      {{"--check", "--save-options", "a.cfg"},
+       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+      {{"--check"}, "missing FILE"},
+      {{"-qx", "a.cfg"}, "unknown option '-x' in '-qx'"},
+      {{"a.cfg", "-qo"}, "-o needs an OUTPUT"},
+      {{"--quiet=yes", "a.cfg"}, "unknown option '--quiet=yes'"},
   };
   for (const BadCase& c : cases) {
     EXPECT_EQ(parse_arguments(c.args).error, c.error)

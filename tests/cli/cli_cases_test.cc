@@ -2,6 +2,7 @@
 // out on stdout and stderr, the exit status and the files left behind.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace ordwell_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct FileSpec {
   std::string name;
@@ -28,6 +31,16 @@ struct CliCase {
   std::vector<FileSpec> written;  // files that hold these parts afterwards
   std::vector<std::string> absent;
 };
+
+// A UTF-16 LE file with its mark, as PowerShell writes one, for ASCII text.
+std::string utf16le_with_mark(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : ascii) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
 
 const std::string kSuccess = "Closing files...Done. Success!\n";
 const std::string kDerived = "No output config file name was selected, generating...Done.\n";
@@ -88,10 +101,6 @@ TEST_F(CliTest, Cases) {
        {}, {"-q", "missing.cfg", "-o", "-"}, "", 1,
        {}, {kCannotOpen, "  missing.cfg: "}, {},
        {}, {}},
-      {"-q still shows an options file that could not be read",
-       {{"in.cfg", kInput}}, {"-q", "--options", ".", "in.cfg"}, "", 0,
-       {}, {"Couldn't read file '", "', using default options.\n"}, {"Openning"},
-       {{"a_in.cfg", kSetLine}}, {}},
       {"noted lines: one summary line after the FILE",
        {{"n.cfg", kNotedInput}}, {"n.cfg", "-o", "out.cfg"}, "", 0,
        {}, {kSuccess + kNotedSummary}, {"n.cfg:1:"},
@@ -100,11 +109,49 @@ TEST_F(CliTest, Cases) {
        {{"n.cfg", kNotedInput}}, {"-q", "--report", "n.cfg"}, "", 0,
        {}, {kNotedReport}, {"not kept", "Success"},
        {}, {}},
-      {"--save-options never writes over a file that holds no options",
+      {"--options naming a file that holds no options stops the run",
        {{"in.cfg", kInput}, {"notes.txt", "my notes\n"}},
-       {"-q", "--options", "notes.txt", "--save-options", "in.cfg"}, "", 1,
-       {}, {"notes.txt", "can't save options"}, {},
-       {{"notes.txt", "my notes\n"}, {"a_in.cfg", kSetLine}}, {}},
+       {"-q", "--options", "notes.txt", "--save-options", "in.cfg"}, "", 2,
+       {}, {"ordwell-cli: 'notes.txt' is not an options file: no [options] or [prefixes] line\n"}, {},
+       {{"notes.txt", "my notes\n"}}, {"a_in.cfg"}},
+      {"--options naming a missing file stops the run",
+       {{"in.cfg", kInput}}, {"--options", "typo.txt", "in.cfg"}, "", 2,
+       {}, {"ordwell-cli: options file 'typo.txt' not found (--save-options creates it)\n"}, {"Openning"},
+       {}, {"a_in.cfg", "typo.txt"}},
+      {"--options naming a folder stops the run",
+       {{"in.cfg", kInput}}, {"--options", ".", "in.cfg"}, "", 2,
+       {}, {"ordwell-cli: can't read options file '.': "}, {"Openning"},
+       {}, {"a_in.cfg"}},
+      {"--options naming a missing file with --save-options creates it",
+       {{"in.cfg", kInput}}, {"--options", "new.txt", "--save-options", "in.cfg"}, "", 0,
+       {}, {missing_options("new.txt") + kDerived + kRunLines}, {},
+       {{"new.txt", "[options] \r\n"}, {"a_in.cfg", kSetLine}}, {}},
+      {"combined short options: -qi",
+       {{"p.cfg", kInput}}, {"-qi", "p.cfg"}, "", 0,
+       {}, {}, {"Openning", "Couldn't find"},
+       {{"p.cfg", kSetLine}}, {"a_p.cfg"}},
+      {"one noted line is 1 line",
+       {{"one.cfg", "bind x \"+attack\"\nvid_restart\n"}}, {"one.cfg", "-o", "out.cfg"}, "", 0,
+       {}, {kSuccess + "  1 line not kept as written (--report lists them)\n"}, {},
+       {}, {}},
+      {"a FILE with NUL bytes is refused and nothing is written",
+       {{"ls", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)}}, {"ls"}, "", 1,
+       {}, {"Openning files...Done.\nReading from config...Error: Not a text config (NUL byte at offset 7).\n  ls: Binary data\n"},
+       {"Success"},
+       {}, {"a_ls"}},
+      {"a stream with NUL bytes is refused",
+       {}, {"-q", "-"}, std::string("bind x y\n\0junk", 14), 1,
+       {}, {"Reading from config...Error: Not a text config (NUL byte at offset 9).\n  <stdin>: Binary data\n"}, {},
+       {}, {}},
+      {"--in-place keeps a FILE with NUL bytes as it was",
+       {{"bin.cfg", std::string("seta a 1\n\0", 10)}, {"in.cfg", kInput}}, {"-i", "bin.cfg", "in.cfg"}, "", 1,
+       {}, {"Error: Not a text config (NUL byte at offset 9).\n"}, {},
+       {{"bin.cfg", std::string("seta a 1\n\0", 10)}, {"in.cfg", kSetLine}}, {}},
+      {"UTF-16 with its mark is still read as its text",
+       {{"w.cfg", utf16le_with_mark("bind x \"+attack\"\r\n")}},
+       {"w.cfg", "-o", "-"}, "", 0,
+       {kBindLine}, {kSuccess}, {"Not a text"},
+       {}, {}},
       {"--report names standard input <stdin>",
        {}, {"--report", "-"}, kNotedInput, 0,
        {"\tbind\t\"x\""}, {kNotedSummary + "<stdin>:1: replaced: bind x \"+attack\" (line 3 wins)\n"}, {},
@@ -114,14 +161,18 @@ TEST_F(CliTest, Cases) {
     SCOPED_TRACE(c.what);
     fresh_work();
     for (const FileSpec& f : c.files) write(f.name, f.bytes);
-    const CliResult r = run(CliRun{c.args, c.input, false});
+    const CliResult r = run(CliRun{c.args, c.input, false, {}, false});
     EXPECT_EQ(r.status, c.status);
     if (c.out_has.empty()) {
       EXPECT_EQ(r.out, "");
     }
     for (const std::string& part : c.out_has) EXPECT_TRUE(contains(r.out, part)) << part;
-    for (const std::string& part : c.err_has) EXPECT_TRUE(contains(r.err, part)) << part << "\nin:\n" << r.err;
-    for (const std::string& part : c.err_lacks) EXPECT_FALSE(contains(r.err, part)) << part << "\nin:\n" << r.err;
+    for (const std::string& part : c.err_has) {
+      EXPECT_TRUE(contains(r.err, with_paths(part))) << with_paths(part) << "\nin:\n" << r.err;
+    }
+    for (const std::string& part : c.err_lacks) {
+      EXPECT_FALSE(contains(r.err, with_paths(part))) << part << "\nin:\n" << r.err;
+    }
     for (const FileSpec& f : c.written) EXPECT_TRUE(contains(read(f.name), f.bytes)) << f.name;
     for (const std::string& name : c.absent) EXPECT_FALSE(exists(name)) << name;
   }
@@ -165,11 +216,31 @@ TEST_F(CliTest, HelpDocumentsEveryOptionAndTheOptionsFile) {
   for (const char* part :
        {"-o, --output OUTPUT", "-i, --in-place", "--compare A B", "--report", "FILE:LINE: kind: text",
         "--options FILE", "--save-options", "-q, --quiet", "--version", "exit status",
-        "lines not kept as written", "reads standard input"}) {
+        "lines not kept as written", "reads standard input", "--check", "--diff", "-qi",
+        "NO_COLOR", "$XDG_CONFIG_HOME/ordwell/cfg_options.txt", "NUL bytes"}) {
     EXPECT_TRUE(contains(r.out, part)) << part;
   }
-  EXPECT_TRUE(contains(r.out, work_ + "/cfg_options.txt"));
+  // Nothing beside the program: the user's file, which is not there yet.
+  EXPECT_TRUE(contains(r.out, "Options file in use (in your configuration folder, not there yet):\n  " +
+                                  user_options() + "\n"))
+      << r.out;
   EXPECT_FALSE(exists("cfg_options.txt"));
+  EXPECT_FALSE(file_exists(user_options()));
+}
+
+TEST_F(CliTest, HelpNamesTheOptionsFileBesideTheProgram) {
+  write("cfg_options.txt", "[options]\n");
+  CliResult r = run({"--help"});
+  EXPECT_TRUE(contains(r.out, "Options file in use (beside this program):\n  " + work_ +
+                                  "/cfg_options.txt\n"))
+      << r.out;
+}
+
+TEST_F(CliTest, HelpNamesTheOptionsFileOfTheCommandLine) {
+  write("my.txt", "[options]\n");
+  CliResult r = run({"--options", "my.txt", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "Options file in use (named with --options):\n  my.txt\n")) << r.out;
 }
 
 TEST_F(CliTest, OptionsFileChangesTheOutputAndIsNotRewritten) {
@@ -178,29 +249,122 @@ TEST_F(CliTest, OptionsFileChangesTheOutputAndIsNotRewritten) {
   write("my.txt", options);
   CliResult r = run({"--options", "my.txt", "in.cfg", "-o", "out.cfg"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kLoadedOptions + kRunLines);
+  EXPECT_EQ(r.err, loaded_options("my.txt") + kRunLines);
   EXPECT_TRUE(contains(read("out.cfg"), kSetaLine));
   EXPECT_EQ(read("my.txt"), options);
 }
 
-TEST_F(CliTest, DefaultOptionsFileLivesBesideTheProgram) {
+// A copy of the program with its own cfg_options.txt is used from where it
+// sits; the user's file is then not looked at.
+TEST_F(CliTest, OptionsFileBesideTheProgramWins) {
   write("in.cfg", kInput);
   write("cfg_options.txt", "[options]\nseta=1\n[prefixes]\ncg_\n");
+  fs::create_directories(config_home() + "/ordwell");
+  write_file(user_options(), "[options]\nseta=0\n");
   CliResult r = run({"in.cfg", "-o", "-"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kLoadedOptions + kRunLines);
+  EXPECT_EQ(r.err, loaded_options(work_ + "/cfg_options.txt") + kRunLines);
   EXPECT_TRUE(contains(r.out, kSetaLine));
   EXPECT_EQ(read("cfg_options.txt"), "[options]\nseta=1\n[prefixes]\ncg_\n");
 }
 
-TEST_F(CliTest, SaveOptionsAloneWritesTheOptionsFile) {
+struct UserFolderCase {
+  const char* what;
+  std::vector<std::string> env;
+  std::string folder;  // relative to the scratch root
+};
+
+// Installed programs keep the options in the user's configuration folder,
+// by the XDG rules.
+TEST_F(CliTest, OptionsFileInTheUserFolder) {
+  const UserFolderCase cases[] = {
+      {"XDG_CONFIG_HOME", {}, "config/ordwell"},
+      {"HOME/.config without XDG_CONFIG_HOME", {"XDG_CONFIG_HOME"}, "home/.config/ordwell"},
+      {"a relative XDG_CONFIG_HOME is ignored", {"XDG_CONFIG_HOME=rel"}, "home/.config/ordwell"},
+  };
+  for (const UserFolderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_work();
+    write("in.cfg", kInput);
+    const std::string options = root_->path(c.folder) + "/cfg_options.txt";
+    fs::create_directories(root_->path(c.folder));
+    write_file(options, "[options]\nseta=1\n[prefixes]\ncg_\n");
+    CliResult r = run(CliRun{{"in.cfg", "-o", "-"}, "", false, c.env, false});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, loaded_options(options) + kRunLines);
+    EXPECT_TRUE(contains(r.out, kSetaLine));
+  }
+}
+
+TEST_F(CliTest, SaveOptionsCreatesTheUserFolder) {
   CliResult r = run({"--save-options"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kMissingOptions);
-  const std::string saved = read("cfg_options.txt");
+  EXPECT_EQ(r.err, missing_options(user_options()));
+  const std::string saved = read_file(user_options());
   EXPECT_TRUE(contains(saved, "[options] \r\n"));
   EXPECT_TRUE(contains(saved, "seta = 0 \r\n"));
   EXPECT_TRUE(contains(saved, "[prefixes] \r\n"));
+  // The folders made are the user's alone.
+  struct stat st {};
+  ASSERT_EQ(stat((config_home() + "/ordwell").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(exists("cfg_options.txt"));
+  // The next run finds it there.
+  write("in.cfg", kInput);
+  r = run({"in.cfg", "-o", "out.cfg"});
+  EXPECT_EQ(r.err, loaded_options(user_options()) + kRunLines);
+}
+
+TEST_F(CliTest, SaveOptionsReportsAUserFolderThatCannotBeMade) {
+  write_file(config_home(), "a file where the folder should be");
+  CliResult r = run({"--save-options"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(contains(r.err, "Failed to create the folder of\n" + user_options() + "\n(")) << r.err;
+  EXPECT_TRUE(contains(r.err, "can't save options.\n")) << r.err;
+}
+
+TEST_F(CliTest, SaveOptionsBesideTheProgramWhenTheFileIsThere) {
+  write("cfg_options.txt", "");
+  CliResult r = run({"--save-options"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, loaded_options(work_ + "/cfg_options.txt"));
+  EXPECT_TRUE(contains(read("cfg_options.txt"), "[options] \r\n"));
+  EXPECT_FALSE(file_exists(user_options()));
+}
+
+// The default file, unlike a named one, is not a reason to stop: the run
+// goes on with the defaults and says so, also when quiet.
+TEST_F(CliTest, UnusableDefaultOptionsFileIsShownEvenWhenQuiet) {
+  write("in.cfg", kInput);
+  fs::create_directory(path("cfg_options.txt"));
+  CliResult r = run({"-q", "in.cfg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.rfind("Couldn't read file '" + work_ + "/cfg_options.txt', using default options.\n  " +
+                            work_ + "/cfg_options.txt: ",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_FALSE(contains(r.err, "Openning"));
+  EXPECT_TRUE(contains(read("a_in.cfg"), kSetLine));
+
+  fresh_work();
+  write("in.cfg", kInput);
+  write("cfg_options.txt", "my notes\n");
+  r = run({"-q", "in.cfg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "No [options] or [prefixes] line in '" + work_ +
+                       "/cfg_options.txt', using default options.\n");
+  EXPECT_TRUE(contains(read("a_in.cfg"), kSetLine));
+}
+
+// The check for NUL bytes reads a file before the conversion does; a named
+// pipe can be read only once, so its bytes must reach the conversion (a
+// second read would wait for a writer for ever; timeout ends it).
+TEST_F(CliTest, NamedPipeInputIsReadOnce) {
+  const CliResult r = run_shell("mkfifo in.fifo && { printf 'bind x \"+attack\"\\n' >in.fifo & } && "
+                                "timeout 10 ordwell-cli -q in.fifo -o out.cfg");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(read("out.cfg"), kBindLine));
 }
 
 TEST_F(CliTest, SaveOptionsAlsoAfterAFailedConversion) {

@@ -23,7 +23,7 @@ TEST_F(CliTest, EveryCorpusConfigConverts) {
                                                 "bytes, id Quake 2 and Quake 1 none over 8,192 (their modern "
                                                 "ports take 128 KiB); lower value columns make it smaller.\n");
     }
-    EXPECT_EQ(r.err.rfind(kMissingOptions + stages, 0), 0u) << file << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind(with_paths(kMissingOptions) + stages, 0), 0u) << file << "\n" << r.err;
     const std::string end = "// End Of File \r\n \r\n";
     ASSERT_GE(output.size(), end.size()) << file;
     EXPECT_EQ(output.substr(output.size() - end.size()), end) << file;

@@ -24,7 +24,7 @@ TEST_F(CliTest, StreamGivesTheBytesOfTheFileConversion) {
     const CliResult file_run = run({config, "-o", "out.cfg"});
     ASSERT_EQ(file_run.status, 0) << config << "\n" << file_run.err;
     const std::string expected = read("out.cfg");
-    const CliResult stream = run(CliRun{{"-q", "-"}, bytes, false});
+    const CliResult stream = run(CliRun{{"-q", "-"}, bytes, false, {}, false});
     EXPECT_EQ(stream.status, 0) << config;
     EXPECT_EQ(stream.err, "") << config;
     EXPECT_TRUE(stream.out == expected) << config << ": the stream differs from the file";
@@ -60,7 +60,7 @@ TEST_F(CliTest, InPlaceOnAReadOnlyFileFailsCleanly) {
       ASSERT_EQ(chown(path(name.empty() ? work_ : name).c_str(), kNobody, kNobody), 0);
     }
   }
-  const CliResult r = run(CliRun{{"-i", "ro.cfg", "ok.cfg"}, "", true});
+  const CliResult r = run(CliRun{{"-i", "ro.cfg", "ok.cfg"}, "", true, {}, false});
   if (cannot_drop(r)) GTEST_SKIP() << "cannot run as an ordinary user here";
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(contains(r.err, "==> ro.cfg <==\nOpenning files...Error: Can't open for write.\n  ro.cfg: "))

@@ -18,10 +18,17 @@ inline const std::string kBindLine = "\tbind\t\"x\"" + std::string(19, ' ') + "\
 // line 3, line 2 stores nothing.
 inline const std::string kNotedInput = "bind x \"+attack\"\nvid_restart\nbind x \"+jump\"\n";
 
-inline const std::string kMissingOptions =
-    "Couldn't find file 'cfg_options.txt', using default options.\n";
-inline const std::string kLoadedOptions =
-    "Options file 'cfg_options.txt' successfully loaded.\n";
+// The load messages name the options file; "@CONFIG@" in a text stands for
+// the runs' XDG_CONFIG_HOME and "@WORK@" for the program's folder
+// (CliTest::with_paths).
+inline std::string missing_options(const std::string& path) {
+  return "Couldn't find file '" + path + "', using default options.\n";
+}
+inline std::string loaded_options(const std::string& path) {
+  return "Options file '" + path + "' successfully loaded.\n";
+}
+inline const std::string kUserOptions = "@CONFIG@/ordwell/cfg_options.txt";
+inline const std::string kMissingOptions = missing_options(kUserOptions);
 inline const std::string kRunLines =
     "Openning files...Done.\n"
     "Reading from config...Done.\n"

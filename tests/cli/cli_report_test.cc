@@ -18,7 +18,7 @@ TEST_F(CliTest, ReportGivesTheLineNumberOfEachNote) {
         "exec a.cfg b.cfg\n");            // 7: exec takes one file
   const CliResult r = run({"--report", "f.cfg", "-o", "out.cfg"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kMissingOptions + kRunLines +
+  EXPECT_EQ(r.err, with_paths(kMissingOptions) + kRunLines +
                        "  4 lines not kept as written (--report lists them)\n"
                        "f.cfg:2: replaced: bind x \"+attack\" (line 6 wins)\n"
                        "f.cfg:4: moved after the settings: vid_restart\n"

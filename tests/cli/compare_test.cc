@@ -103,14 +103,45 @@ TEST_F(CliTest, CompareSameSettingsExitsZeroAndPrintsNothing) {
 TEST_F(CliTest, CompareOneChangedBindGivesOneMinusAndOnePlusLine) {
   write("a.cfg", kA);
   write("b.cfg", kOneBindChanged);
-  for (const CliRun& how : {CliRun{{"--compare", "a.cfg", "b.cfg"}, "", false},
-                            CliRun{{"--compare", "-", "b.cfg"}, kA, false}}) {
+  const std::string changes = "// ** BINDS\n-" + bind_line("mouse1", "+attack") + "\n+" +
+                              bind_line("mouse1", "+zoom") + "\n";
+  for (const CliRun& how : {CliRun{{"--compare", "a.cfg", "b.cfg"}, "", false, {}, false},
+                            CliRun{{"--compare", "-", "b.cfg"}, kA, false, {}, false}}) {
     const CliResult r = run(how);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "// ** BINDS\n-" + bind_line("mouse1", "+attack") + "\n+" +
-                         bind_line("mouse1", "+zoom") + "\n");
+    const std::string a_name = how.args[1] == "-" ? "<stdin>" : "a.cfg";
+    EXPECT_EQ(r.out, "--- " + a_name + "\n+++ b.cfg\n" + changes);
     EXPECT_EQ(r.err, "");
   }
+}
+
+// On a terminal the removed entries are red and the added ones green, as
+// diff --color shows them; NO_COLOR and pipes get plain text.
+TEST_F(CliTest, CompareColoursOnATerminal) {
+  write("a.cfg", kA);
+  write("b.cfg", kOneBindChanged);
+  const std::vector<std::string> args = {"--compare", "a.cfg", "b.cfg"};
+  CliResult r = run(CliRun{args, "", false, {"TERM=xterm"}, true});
+  EXPECT_EQ(r.status, 1);
+  // The terminal sends CR LF for each LF.
+  EXPECT_EQ(r.out, "\x1b[1m--- a.cfg\x1b[m\r\n\x1b[1m+++ b.cfg\x1b[m\r\n// ** BINDS\r\n\x1b[31m-" +
+                       bind_line("mouse1", "+attack") + "\x1b[m\r\n\x1b[32m+" +
+                       bind_line("mouse1", "+zoom") + "\x1b[m\r\n");
+  for (const char* no_colour : {"NO_COLOR=1", "TERM=dumb"}) {
+    r = run(CliRun{args, "", false, {"TERM=xterm", no_colour}, true});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.out, "--- a.cfg\r\n+++ b.cfg\r\n// ** BINDS\r\n-")) << no_colour;
+    EXPECT_FALSE(contains(r.out, "\x1b")) << no_colour;
+  }
+}
+
+TEST_F(CliTest, CompareRefusesABinary) {
+  write("a.cfg", kA);
+  write("b.bin", std::string("MZ\0\0", 4));
+  const CliResult r = run({"--compare", "a.cfg", "b.bin"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error: Not a text config (NUL byte at offset 2).\n  b.bin: Binary data\n");
 }
 
 TEST_F(CliTest, CompareWithAMissingFileExitsTwo) {

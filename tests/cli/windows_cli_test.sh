@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ordwell-cli.exe under Wine: a conversion beside the input, a stream from
-# standard input to standard output, and --compare. Expected bytes are
-# written out here by hand from the output rules.
+# standard input to standard output, --compare, wildcards in FILE names
+# (no Windows shell expands them), --check, binaries and the options file.
+# Expected bytes are written out here by hand from the output rules.
 # Usage: windows_cli_test.sh PATH/TO/ordwell-cli.exe
 # A WINEPREFIX from the caller is used as it is (and left running);
 # otherwise a private one is made and removed.
@@ -97,22 +98,95 @@ status=0
 cli --compare in.cfg same.cfg >diff.txt 2>err.txt || status=$?
 check "compare of the same settings exits 0" [ $status -eq 0 ]
 check "compare of the same settings prints nothing" [ ! -s diff.txt ]
-{
+changes() {
   printf '// ** BINDS\n'
   printf -- '-\tbind\t"x"%19s"+attack"\n' ''
   printf '+\tbind\t"x"%19s"+jump"\n' ''
-} >expected-diff.txt
+}
+{ printf -- '--- in.cfg\n+++ changed.cfg\n'; changes; } >expected-diff.txt
+{ printf -- '--- <stdin>\n+++ changed.cfg\n'; changes; } >expected-stdin-diff.txt
 status=0
 cli --compare in.cfg changed.cfg >diff.txt 2>err.txt || status=$?
 check "compare of a changed bind exits 1" [ $status -eq 1 ]
-check "compare prints one heading, one - and one + line" same_bytes diff.txt expected-diff.txt
+check "compare prints the headers, one heading, one - and one + line" same_bytes diff.txt expected-diff.txt
 status=0
 cli --compare - changed.cfg <in.cfg >diff.txt 2>err.txt || status=$?
-check "compare reads A from standard input" same_bytes diff.txt expected-diff.txt
+check "compare reads A from standard input" same_bytes diff.txt expected-stdin-diff.txt
 status=0
 cli --compare in.cfg missing.cfg >diff.txt 2>err.txt || status=$?
 check "compare with a missing file exits 2" [ $status -eq 2 ]
 check "compare names the missing file" contains err.txt "  missing.cfg: "
+
+# Wildcards: the program expands * and ? itself, in sorted order; a pattern
+# that matches nothing stays a name and fails like one.
+mkdir wild wild/sub
+cp in.cfg wild/q1.cfg
+cp in.cfg wild/Q2.cfg
+cp in.cfg wild/q10.cfg
+cp in.cfg wild/sub/s.cfg
+cp in.cfg "wild/my a.cfg"
+cd wild
+  status=0
+  cli '*.cfg' 2>../err.txt || status=$?
+  check "*.cfg exits 0" [ $status -eq 0 ]
+  for name in q1 Q2 q10 "my a"; do
+    check "*.cfg converts $name.cfg" same_bytes "a_$name.cfg" ../expected.cfg
+  done
+  check "*.cfg names each file, sorted without regard to case" \
+    [ "$(strip_cr ../err.txt | grep '^==> ')" = "$(printf '==> my a.cfg <==\n==> q1.cfg <==\n==> q10.cfg <==\n==> Q2.cfg <==')" ]
+  rm -f a_*.cfg
+
+  status=0
+  cli -q 'q?.cfg' 2>../err.txt || status=$?
+  check "q?.cfg exits 0" [ $status -eq 0 ]
+  check "q?.cfg converts q1.cfg" [ -f a_q1.cfg ]
+  check "q?.cfg converts Q2.cfg" [ -f a_Q2.cfg ]
+  check "q?.cfg leaves q10.cfg" [ ! -f a_q10.cfg ]
+  rm -f a_*.cfg
+
+  status=0
+  cli 'sub\*.cfg' 2>../err.txt || status=$?
+  check "sub\\*.cfg converts in the folder" same_bytes sub/a_s.cfg ../expected.cfg
+
+  # Quoted (Wine quotes a word with a blank): a name, not a pattern.
+  status=0
+  cli 'my *.cfg' 2>../err.txt || status=$?
+  check "a quoted pattern is a name" [ $status -eq 1 ]
+  check "a quoted pattern is named as written" contains ../err.txt "  my *.cfg: "
+
+  status=0
+  cli '*.ini' 2>../err.txt || status=$?
+  check "a pattern that matches nothing fails" [ $status -eq 1 ]
+  check "a pattern that matches nothing is named" contains ../err.txt "  *.ini: "
+
+  status=0
+  cli '*.cfg' -o out.cfg 2>../err.txt || status=$?
+  check "-o with a pattern of several files is a usage error" [ $status -eq 2 ]
+cd ..
+
+# --check: a tidy file passes, the untidy one is listed, nothing is written.
+status=0
+cli --check expected.cfg in.cfg 2>err.txt || status=$?
+check "--check exits 1 when a FILE would change" [ $status -eq 1 ]
+check "--check lists the untidy FILE" [ "$(strip_cr err.txt)" = "Would change: in.cfg" ]
+check "--check writes nothing" [ ! -f a_expected.cfg ]
+
+# A binary is refused.
+printf 'MZ\220\000\003\000' >prog.exe
+status=0
+cli prog.exe 2>err.txt || status=$?
+check "a binary FILE exits 1" [ $status -eq 1 ]
+check "a binary FILE is refused" contains err.txt "Error: Not a text config (NUL byte at offset 3)."
+check "a binary FILE is not converted" [ ! -f a_prog.exe ]
+
+# The options file: beside the program; a named one must exist.
+status=0
+cli --options typo.txt in.cfg 2>err.txt || status=$?
+check "a missing --options FILE is a usage error" [ $status -eq 2 ]
+check "a missing --options FILE is named" contains err.txt "options file 'typo.txt' not found"
+cli --help >help.txt 2>&1
+check "--help names the options file beside the program" contains help.txt "bin\\cfg_options.txt"
+check "--help tells of wildcards" contains help.txt "wildcards * and ?"
 
 echo "ordwell-cli.exe: $passed passed, $failed failed"
 [ $failed -eq 0 ]

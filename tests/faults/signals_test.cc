@@ -56,7 +56,7 @@ TEST_P(SignalTest, RemovesTheTemporaryFile) {
   ASSERT_GE(keep_open, 0);
   write_file(path("out.cfg"), "previous output");
 
-  CliProcess cli({"--options", path("cfg_options.txt"), path("in.fifo"), "-o", path("out.cfg")},
+  CliProcess cli({"--options", "/dev/null", path("in.fifo"), "-o", path("out.cfg")},
                  dir(), [] {
                    // The test process may ignore these; the program starts as a shell
                    // would start it.
@@ -88,7 +88,7 @@ using FileSizeLimitTest = FaultTest;
 TEST_F(FileSizeLimitTest, IsReportedLikeAFullDisk) {
   write_file(path("in.cfg"), "bind MOUSE1 +attack\r\nseta cg_fov \"110\"\r\n");
   write_file(path("out.cfg"), "previous output");
-  CliProcess cli({"--options", path("cfg_options.txt"), path("in.cfg"), "-o", path("out.cfg")},
+  CliProcess cli({"--options", "/dev/null", path("in.cfg"), "-o", path("out.cfg")},
                  dir(), [] {
                    std::signal(SIGXFSZ, SIG_DFL);
                    rlimit limit {};

@@ -54,7 +54,9 @@ start)
     cp "$input" "$state/fixtures/$name"
     chmod u+w "$state/fixtures/$name"
     if [ -n "$cli" ] && [ -x "$cli" ]; then
-      "$cli" --quiet --options "$state/no-options.txt" -o "$state/fixtures/expected_$name" "$input" \
+      # An empty options file: the defaults, whatever cfg_options.txt the
+      # build or the user has (a named file must exist).
+      "$cli" --quiet --options /dev/null -o "$state/fixtures/expected_$name" "$input" \
         || echo "ordwell-cli failed on $input"
     fi
   done

@@ -1,6 +1,7 @@
 // The bytes ordwell-cli writes for a config: the reference for the page.
-// The program runs from a folder of its own, so no cfg_options.txt beside a
-// build can stand in for the defaults.
+// The program runs from a folder of its own, with the user's configuration
+// folder there too, so no cfg_options.txt of a build or of the user can
+// stand in for the defaults.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,6 +13,7 @@ export function makeReference() {
   const dir = mkdtempSync(join(tmpdir(), 'ordwell-web-'));
   const cli = join(dir, 'ordwell-cli');
   copyFileSync(cliPath(), cli);
+  const env = { ...process.env, XDG_CONFIG_HOME: join(dir, 'config') };
   let runs = 0;
 
   // optionsFile: a path, or null for the programs' defaults.
@@ -21,7 +23,7 @@ export function makeReference() {
     const input = join(work, basename(inputFile));
     copyFileSync(inputFile, input);
     const args = optionsFile ? ['--options', optionsFile, input] : [input];
-    execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'], env });
     return readFileSync(join(work, 'a_' + basename(inputFile)));
   }
 
@@ -29,11 +31,14 @@ export function makeReference() {
   // status 0) or a difference (1).
   function compare(a, b, optionsFile) {
     const args = [...(optionsFile ? ['--options', optionsFile] : []), '--compare', a, b];
-    const run = spawnSync(cli, args, { cwd: dir });
+    const run = spawnSync(cli, args, { cwd: dir, env });
     if (run.status !== 0 && run.status !== 1) {
       throw new Error('ordwell-cli ' + args.join(' ') + ' failed: ' + run.stderr);
     }
-    return { text: run.stdout.toString('utf8'), same: run.status === 0 };
+    // The page shows the differences without the "--- A" / "+++ B" lines
+    // that name the two files on the command line.
+    const text = run.stdout.toString('utf8').replace(/^--- .*\n\+\+\+ .*\n/, '');
+    return { text, same: run.status === 0 };
   }
 
   // The notes of --report for a config: [{ line, text }] where text is

@@ -41,8 +41,8 @@ void lowercase_ascii(std::string& text) {
   }
 }
 
-CommandWord classify_command_word(std::string_view word) {
-  CommandWord result;
+CommandClass classify_command(std::string_view word) {
+  CommandClass result;
   for (int i = 1; i < kSetWordCount; ++i) {
     if (equal_ignoring_case(word, kSetWords[i])) {
       result.kind = CommandKind::kSet;

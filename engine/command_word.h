@@ -39,13 +39,13 @@ constexpr int kSetWordCount = 7;
 // "" for the bare form, else the lower-case word.
 const char* set_word_text(SetWord word);
 
-struct CommandWord {
+struct CommandClass {
   CommandKind kind = CommandKind::kVariable;
   SetWord set_word = SetWord::kBare;  // kSet only
 };
 
 // word: the command's first word as the scanner read it.
-CommandWord classify_command_word(std::string_view word);
+CommandClass classify_command(std::string_view word);
 
 // True when a and b are equal but for ASCII case.
 bool equal_ignoring_case(std::string_view a, std::string_view b);

@@ -99,7 +99,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
     const uint64_t ordinal = ++plan_ordinal_;
     command_.assign(command);
     const char* after = scanner_.read_token(command_.c_str());
-    const CommandWord word = classify_command_word(scanner_.token());
+    const CommandClass word = classify_command(scanner_.token());
     const Clearing here{ordinal, number};
     switch (word.kind) {
       case CommandKind::kUnbindAll:
@@ -193,7 +193,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   const char* text = command_.c_str();
   const char* rest = scanner_.read_token(text);
   const std::string word = scanner_.token();
-  CommandWord kind = classify_command_word(word);
+  CommandClass kind = classify_command(word);
   if (kind.kind == CommandKind::kVariable && alias_names_.count(lowered(word)) != 0) {
     kind.kind = CommandKind::kOther;  // a call of an alias defined above
   }

@@ -131,7 +131,7 @@ TEST_F(CliTest, Cases) {
        {}, {}, {"Openning", "Couldn't find"},
        {{"p.cfg", kSetLine}}, {"a_p.cfg"}},
       {"one noted line is 1 line",
-       {{"one.cfg", "bind x \"+attack\"\nvid_restart\n"}}, {"one.cfg", "-o", "out.cfg"}, "", 0,
+       {{"one.cfg", "bind x \"+attack\"\ncg_fov\n"}}, {"one.cfg", "-o", "out.cfg"}, "", 0,
        {}, {kSuccess + "  1 line not kept as written (--report lists them)\n"}, {},
        {}, {}},
       {"a FILE with NUL bytes is refused and nothing is written",

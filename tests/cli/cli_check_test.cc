@@ -65,7 +65,7 @@ TEST_F(CliCheckTest, DiffPatchesTheFileIntoWhatWouldBeWritten) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.rfind("--- untidy.cfg\t(original)\n+++ untidy.cfg\t(tidied)\n@@ -1,2 +1,", 0), 0u)
       << r.out;
-  EXPECT_TRUE(contains(r.out, "\n-seta cg_fov \"90\"\r\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "\n-set cg_fov \"90\"\r\n")) << r.out;
   EXPECT_TRUE(contains(r.out, "\n-bind x \"+attack\"\r\n")) << r.out;
   EXPECT_TRUE(contains(r.out, "\n+" + kSetLine)) << r.out;
   EXPECT_FALSE(contains(r.out, "\x1b"));
@@ -109,7 +109,7 @@ TEST_F(CliCheckTest, DiffColoursOnATerminal) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.rfind("\x1b[1m--- untidy.cfg\t(original)\x1b[m\r\n", 0), 0u) << r.out;
   EXPECT_TRUE(contains(r.out, "\x1b[36m@@ -1,2 +1,")) << r.out;
-  EXPECT_TRUE(contains(r.out, "\x1b[31m-seta cg_fov \"90\"\x1b[m\r\r\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "\x1b[31m-set cg_fov \"90\"\x1b[m\r\r\n")) << r.out;
   r = run(CliRun{{"--diff", "untidy.cfg"}, "", false, {"TERM=xterm", "NO_COLOR=1"}, true});
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(contains(r.out, "\x1b")) << r.out;

@@ -17,7 +17,7 @@ void append_line(std::string& out, std::size_t key, std::size_t line, ConfigShap
   if (shape == ConfigShape::kOneGroup) {
     n = std::snprintf(buffer, sizeof buffer, "seta cg_%s%zu \"%zu\"\r\n", word, key, line % 97);
   } else if (shape == ConfigShape::kSeta) {
-    n = std::snprintf(buffer, sizeof buffer, "seta %s%s%zu \"%zu\"\r\n", kPrefixes[key % 14], word, key,
+    n = std::snprintf(buffer, sizeof buffer, "seta %s%s%zu \"%zu\"\r\n", kPrefixes[key % 14], word, key + 1,
                       line % 10);
   } else if (shape == ConfigShape::kNumbered) {
     n = std::snprintf(buffer, sizeof buffer, "seta zz_%zu \"%zu\"\r\n", key + 1, line % 10);

@@ -96,9 +96,8 @@ if [ "$part" != corpus ]; then
   runs=1 measure one-group-20k 20000 20000 onegroup
   runs=3 measure numbered-80k 80000 80000 numbered "sort 5"
   runs=3 measure two-numbers-80k 80000 80000 letters-and-numbers "sort 5"
-  # Names that compare in cycles: the exchange sort itself, n*(n-1)
-  # comparisons, which no faster method reproduces yet.
-  runs=1 measure cycles-20k 20000 20000 cycles
+  # Names that compare in cycles: the replayed exchange sort.
+  runs=3 measure cycles-80k 80000 80000 cycles
   runs=1 measure seta-2m 2000000 2000000 seta "sort 10"
   source "$(dirname "$0")/../scripts/corpus-dir.sh"
   real="$ORDWELL_CORPUS_DIR/14-ql-repconfig.cfg"

@@ -233,11 +233,11 @@ class Replay {
   uint32_t root_ = 0;
 };
 
-// A run costs a few dozen tree steps; a place of the plain procedure costs
-// n - 1 comparisons.
-constexpr std::size_t kStepsPerRun = 64;
+// A run costs about as much as 500 comparisons (a few splits and merges of
+// the tree, measured); a place of the plain procedure costs n - 1.
+constexpr std::size_t kComparisonsPerRun = 512;
 // Places replayed before the runs per place are judged.
-constexpr std::size_t kTrialPlaces = 64;
+constexpr std::size_t kTrialPlaces = 16;
 
 bool plain_exchange(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order, std::size_t from,
                     SortProgress& progress, bool report) {
@@ -268,7 +268,7 @@ bool replay_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32
   for (std::size_t p = 0; p < n; ++p) {
     if (report && p % kSortProgressStep == 0 && !progress.keep_going(p, n)) return false;
     runs += replay.place(p);
-    if (p + 1 >= kTrialPlaces && runs * kStepsPerRun > (p + 1) * n) {
+    if (p + 1 >= kTrialPlaces && runs * kComparisonsPerRun > (p + 1) * n) {
       // Out of order in too many places: comparing every pair is cheaper.
       replay.keys_in_order(order);
       if (!plain_exchange(keys, order, p + 1, progress, report)) return false;

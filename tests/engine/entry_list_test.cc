@@ -359,7 +359,7 @@ class RecordingProgress : public ordwell::SortProgress {
   std::size_t stop_at_;
 };
 
-TEST_F(EntryListTest, LongExchangeSortsReportProgressAndCanBeStopped) {
+TEST_F(EntryListTest, LongSortsOfKeysInCyclesReportProgressAndCanBeStopped) {
   const Keys keys = generated_keys(ordwell::kSortProgressFrom + 100, 2, 5);  // full of cycles
   const std::size_t n = keys.size();
   Keys in_byte_order = keys;

@@ -233,11 +233,12 @@ class Replay {
   uint32_t root_ = 0;
 };
 
-// A run costs about as much as 500 comparisons (a few splits and merges of
-// the tree, measured); a place of the plain procedure costs n - 1.
-constexpr std::size_t kComparisonsPerRun = 512;
-// Places replayed before the runs per place are judged.
-constexpr std::size_t kTrialPlaces = 16;
+// A run costs about as much as 2,000 comparisons (a few splits and merges
+// of the tree, measured); a place of the plain procedure costs n - 1.
+constexpr std::size_t kComparisonsPerRun = 2048;
+// Places replayed before the runs per place are judged: the first places
+// meet more runs than the later ones.
+constexpr std::size_t kTrialPlaces = 256;
 
 bool plain_exchange(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order, std::size_t from,
                     SortProgress& progress, bool report) {

@@ -88,7 +88,6 @@ void BM_SortEntries(benchmark::State& state) {
     list.reset();
     state.ResumeTiming();
   }
-  state.counters["comparisons"] = static_cast<double>(n) * static_cast<double>(n - 1);
 }
 BENCHMARK(BM_SortEntries)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortEntries)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -96,6 +95,8 @@ BENCHMARK(BM_SortEntries)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations
 // 80,000 distinct names in one group: numbered (zz_1...), two numbers each
 // (a17b7...), or a third of them without digits among numbered ones, which
 // compare in cycles and take the replayed exchange sort.
+const char* const kSortWords[] = {"draw", "max", "show", "simple", "auto", "fps", "time", "mode"};
+
 void BM_SortGroupOf80k(benchmark::State& state) {
   const std::size_t n = 80000;
   std::vector<std::string> keys;
@@ -107,7 +108,8 @@ void BM_SortGroupOf80k(benchmark::State& state) {
       default: {
         std::string letters;
         for (std::size_t v = i; letters.empty() || v != 0; v /= 26) letters += static_cast<char>('a' + v % 26);
-        keys.push_back(i % 3 == 0 ? "zz_draw" + letters : "zz_draw" + std::to_string(i));
+        const std::string word = std::string("zz_") + kSortWords[i % 8];
+        keys.push_back(i % 3 == 0 ? word + letters : word + std::to_string(i));
         break;
       }
     }

@@ -94,10 +94,10 @@ void put_in_byte_order(std::vector<KeySlot>& slots) {
 // bytes compare in a cycle; with no such key in between, the pair never
 // meets anything that it could contradict. Hence: the keys are in one
 // strict total order exactly when no two are equal by bytes and, walking
-// them in byte order, each run of numbered keys between two keys without a
-// number lies entirely above the runs before it by (level, bytes). The
-// ascending order is then the byte order with each such run put in
-// (level, bytes) order.
+// them in the order of the bytes step, each run of numbered keys between
+// two keys without a number lies entirely above the runs before it by
+// (level, bytes). The ascending order is then that walk with each such run
+// put in (level, bytes) order.
 //
 // This holds for numbers from 0 to 2^31-1, where the difference x - y does
 // not wrap, and while the bytes step is one order: a "+" facing a "-"

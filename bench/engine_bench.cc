@@ -88,9 +88,43 @@ void BM_SortEntries(benchmark::State& state) {
     list.reset();
     state.ResumeTiming();
   }
-  state.counters["comparisons"] = static_cast<double>(n) * static_cast<double>(n - 1);
 }
 BENCHMARK(BM_SortEntries)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortEntries)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 80,000 distinct names in one group: numbered (zz_1...), two numbers each
+// (a17b7...), or a third of them without digits among numbered ones, which
+// compare in cycles and take the replayed exchange sort.
+const char* const kSortWords[] = {"draw", "max", "show", "simple", "auto", "fps", "time", "mode"};
+
+void BM_SortGroupOf80k(benchmark::State& state) {
+  const std::size_t n = 80000;
+  std::vector<std::string> keys;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (k * 7919) % n;  // a fixed shuffle
+    switch (state.range(0)) {
+      case 0: keys.push_back("zz_" + std::to_string(i + 1)); break;
+      case 1: keys.push_back("a" + std::to_string(i + 1) + "b" + std::to_string(i % 10)); break;
+      default: {
+        std::string letters;
+        for (std::size_t v = i; letters.empty() || v != 0; v /= 26) letters += static_cast<char>('a' + v % 26);
+        const std::string word = std::string("zz_") + kSortWords[i % 8];
+        keys.push_back(i % 3 == 0 ? word + letters : word + std::to_string(i));
+        break;
+      }
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto list = std::make_unique<ordwell::EntryList>();
+    for (const std::string& k : keys) list->add_or_replace(k.c_str(), "\xFE" "1");
+    state.ResumeTiming();
+    list->sort_entries(false);
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SortGroupOf80k)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Times ordwell-cli on generated configs of 1k, 10k and 100k lines (every key
-# distinct, and duplicate-heavy: 1,000 distinct keys) and on 20,000 distinct
-# keys in one group, next to cp and sort on the same files in the same run.
-# Prints the median wall time of several runs, the CPU time and peak memory
-# of one run (from /usr/bin/time -v) and the wall-time ratios to cp and sort.
-# Then the corpus of real configs 20 times over (740 files) converted by one
-# ordwell-cli process, next to cat of the same files.
+# Times ordwell-cli on generated configs (every key distinct, duplicate-heavy,
+# large single groups: numbered names, names with two numbers, names that
+# compare in cycles, and 2,000,000 seta lines) and on one real config, next to
+# cp and sort on the same files in the same run. Prints the median wall time
+# of several runs, the CPU time and peak memory of one run (from
+# /usr/bin/time -v), the wall-time ratios to cp and sort, and the goal of the
+# case with whether this run met it. Then the corpus of real configs 20 times
+# over (740 files) converted by one ordwell-cli process, next to cat of the
+# same files.
 # Usage: bench/scale.sh BUILD_DIR [all|generated|corpus]
 #        (BUILD_DIR: a build with -DORDWELL_BENCH=ON; corpus needs only the CLI)
 set -euo pipefail
@@ -51,10 +53,10 @@ peak_and_cpu() {
     END { printf "%d %.0f\n", peak, cpu * 1000 }'
 }
 
-measure() {
-  local name="$1" lines="$2" distinct="$3" shape="$4"
-  local in="$work/$name.cfg"
-  "$gen" "$lines" "$distinct" "$shape" >"$in"
+# $1 name, $2 the input file, $3 lines, $4 goal: "sort RATIO" or "cp RATIO"
+# (the wall time at most RATIO times that tool's) or "" for none.
+measure_file() {
+  local name="$1" in="$2" lines="$3" goal="$4"
   local size_kb=$(( $(stat -c %s "$in") / 1024 ))
   local cp_ms sort_ms cli_ms peak cpu
   cp_ms=$(median_ms cp "$in" "$work/copy.cfg")
@@ -65,20 +67,46 @@ measure() {
   # Memory target: three times the input plus 10 MB.
   local limit=$(( 3 * size_kb + 10240 ))
   awk -v n="$name" -v l="$lines" -v s="$size_kb" -v c="$cp_ms" -v o="$sort_ms" -v x="$cli_ms" \
-      -v u="$cpu" -v p="$peak" -v m="$limit" 'BEGIN {
-        printf "%-18s %7d %8d %8.2f %8.2f %9.2f %9d %7.1f %7.2f %8d %8d%s\n", n, l, s, c, o, x, u,
-               (c > 0 ? x / c : 0), (o > 0 ? x / o : 0), p, m, (p > m ? "  OVER" : "") }'
+      -v u="$cpu" -v p="$peak" -v m="$limit" -v g="$goal" 'BEGIN {
+        split(g, goal, " ")
+        verdict = ""
+        if (goal[1] != "") {
+          base = (goal[1] == "sort" ? o : c)
+          verdict = sprintf("<=%s x %s: %s", goal[2], goal[1], (base > 0 && x <= goal[2] * base) ? "met" : "NOT MET")
+        }
+        printf "%-22s %8d %8d %8.2f %8.2f %9.2f %9d %7.1f %7.2f %8d %8d%s  %s\n", n, l, s, c, o, x, u,
+               (c > 0 ? x / c : 0), (o > 0 ? x / o : 0), p, m, (p > m ? " OVER" : "     "), verdict }'
+}
+
+measure() {
+  local name="$1" lines="$2" distinct="$3" shape="$4" goal="${5:-}"
+  local in="$work/$name.cfg"
+  "$gen" "$lines" "$distinct" "$shape" >"$in"
+  measure_file "$name" "$in" "$lines" "$goal"
+  rm -f "$in" "$work/copy.cfg" "$work/sorted.cfg" "$work/out.cfg"
 }
 
 if [ "$part" != corpus ]; then
-  printf '%-18s %7s %8s %8s %8s %9s %9s %7s %7s %8s %8s\n' \
-    case lines "input KB" "cp ms" "sort ms" "cli ms" "cli cpu" "/cp" "/sort" "peak KB" "limit KB"
+  printf '%-22s %8s %8s %8s %8s %9s %9s %7s %7s %8s %8s       %s\n' \
+    case lines "input KB" "cp ms" "sort ms" "cli ms" "cli cpu" "/cp" "/sort" "peak KB" "limit KB" goal
   measure distinct-1k 1000 1000 mixed
   measure distinct-10k 10000 10000 mixed
   measure distinct-100k 100000 100000 mixed
   measure dup-1k-keys-10k 10000 1000 mixed
-  measure dup-1k-keys-100k 100000 1000 mixed
+  measure dup-1k-keys-100k 100000 1000 mixed "sort 0.5"
   runs=1 measure one-group-20k 20000 20000 onegroup
+  runs=3 measure numbered-80k 80000 80000 numbered "sort 5"
+  runs=3 measure two-numbers-80k 80000 80000 letters-and-numbers "sort 5"
+  # Names that compare in cycles: the replayed exchange sort.
+  runs=3 measure cycles-80k 80000 80000 cycles
+  runs=1 measure seta-2m 2000000 2000000 seta "sort 10"
+  source "$(dirname "$0")/../scripts/corpus-dir.sh"
+  real="$ORDWELL_CORPUS_DIR/14-ql-repconfig.cfg"
+  if [ -f "$real" ]; then
+    measure_file corpus-14 "$real" "$(wc -l <"$real")" "cp 1.5"
+  else
+    echo "corpus-14: $real not found, skipped (set ORDWELL_CORPUS_DIR)"
+  fi
 fi
 [ "$part" = generated ] && exit 0
 
@@ -123,12 +151,13 @@ measure_corpus() {
   cli_cpu=$(cpu_ms "$cli" -q --options "$options" "${files[@]}")
   awk -v l="$label" -v n=${#files[@]} -v s="$size_kb" -v c="$(median_of "${cat_times[@]}")" \
       -v x="$(median_of "${cli_times[@]}")" -v cc="$cat_cpu" -v xc="$cli_cpu" 'BEGIN {
-        printf "%-18s %6d %8d %9.1f %9.1f %7.1f %8d %8d\n", l, n, s, c, x, (c > 0 ? x / c : 0), cc, xc }'
+        printf "%-18s %6d %8d %9.1f %9.1f %7.1f %8d %8d  <=3 x cat: %s\n", l, n, s, c, x, (c > 0 ? x / c : 0), cc, xc,
+               (c > 0 && x <= 3 * c) ? "met" : "NOT MET" }'
   rm -rf "$where"
 }
 
 echo
-printf '%-18s %6s %8s %9s %9s %7s %8s %8s\n' corpus files "input KB" "cat ms" "cli ms" "/cat" "cat cpu" "cli cpu"
+printf '%-18s %6s %8s %9s %9s %7s %8s %8s  %s\n' corpus files "input KB" "cat ms" "cli ms" "/cat" "cat cpu" "cli cpu" goal
 measure_corpus "$work" "$(df --output=fstype "$work" | tail -1 | tr -d ' ') (TMPDIR)"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   shm="$(mktemp -d /dev/shm/ordwell-scale-XXXXXX)"

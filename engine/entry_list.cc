@@ -109,8 +109,7 @@ bool EntryList::sort_entries(bool no_sort, SortProgress& progress) {
   // for keys that compare_keys orders in a cycle) is the same whatever the
   // order of the lines that brought them.
   put_in_byte_order(slots_);
-  if (slots_.size() >= kOrderCheckFrom && order_if_consistent(slots_)) return true;
-  if (exchange_sort(slots_, progress)) return true;
+  if (sort_as_exchange(slots_, progress)) return true;
   put_in_byte_order(slots_);
   return false;
 }

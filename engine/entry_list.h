@@ -71,8 +71,6 @@ class EntryList {
     static constexpr std::size_t kLargestBlock = 1 << 20;
   };
 
-  // Below this size the exchange sort costs less than the check.
-  static constexpr std::size_t kOrderCheckFrom = 8;
   // The entry number + 1 of key, 0 when the list does not hold it.
   uint32_t find(std::string_view key, std::size_t hash) const;
   void grow_index();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "engine/exchange_replay.h"
 
 namespace ordwell {
 namespace {
@@ -93,16 +94,28 @@ void put_in_byte_order(std::vector<KeySlot>& slots) {
 // bytes compare in a cycle; with no such key in between, the pair never
 // meets anything that it could contradict. Hence: the keys are in one
 // strict total order exactly when no two are equal by bytes and, walking
-// them in byte order, each run of numbered keys between two keys without a
-// number lies entirely above the runs before it by (level, bytes). The
-// ascending order is then the byte order with each such run put in
-// (level, bytes) order.
+// them in the order of the bytes step, each run of numbered keys between
+// two keys without a number lies entirely above the runs before it by
+// (level, bytes). The ascending order is then that walk with each such run
+// put in (level, bytes) order.
 //
 // This holds for numbers from 0 to 2^31-1, where the difference x - y does
 // not wrap, and while the bytes step is one order: a "+" facing a "-"
 // cancels out, so when keys of both signs meet a key beginning with ",",
 // which lies between the signs, the check gives up.
-bool order_if_consistent(std::vector<KeySlot>& slots) {
+namespace {
+
+// The slots as the check and the replay see them: their places in the bytes
+// order, and each key's ranks.
+struct Ranking {
+  std::vector<uint32_t> by_bytes;
+  std::vector<RankedKey> keys;
+  bool ties = false;  // two keys equal by bytes
+};
+
+// False when the keys fall outside what the ranks describe: a number that
+// reads as negative, or keys of both signs with a key beginning with ",".
+bool rank_keys(const std::vector<KeySlot>& slots, Ranking& ranking) {
   const std::size_t n = slots.size();
   bool plus = false, minus = false, comma = false, plain_bytes = true;
   for (const KeySlot& slot : slots) {
@@ -119,9 +132,10 @@ bool order_if_consistent(std::vector<KeySlot>& slots) {
   const bool fold_signs = plus && minus;
   if (fold_signs && comma) return false;
 
-  // by_bytes: the slots' places in the bytes order. Without markers, bytes
-  // 0x80-0xFF and signs to fold, that is the byte order they are in.
-  std::vector<uint32_t> by_bytes(n);
+  // Without markers, bytes 0x80-0xFF and signs to fold, the bytes order is
+  // the byte order the slots are in.
+  std::vector<uint32_t>& by_bytes = ranking.by_bytes;
+  by_bytes.resize(n);
   for (std::size_t i = 0; i < n; ++i) by_bytes[i] = static_cast<uint32_t>(i);
   const auto bytes_of = [&slots](uint32_t i) { return skip_marker(slots[i].key); };
   if (fold_signs || !plain_bytes) {
@@ -129,34 +143,42 @@ bool order_if_consistent(std::vector<KeySlot>& slots) {
       return compare_bytes(bytes_of(a), bytes_of(b), fold_signs) < 0;
     });
   }
-  // Two keys equal by bytes (+zoom and -zoom, or a key with and without a
-  // marker) compare equal: no strict order.
-  for (std::size_t i = 1; i < n; ++i) {
-    if (compare_bytes(bytes_of(by_bytes[i - 1]), bytes_of(by_bytes[i]), fold_signs) == 0) return false;
+  ranking.keys.assign(n, RankedKey{false, 0, 0});
+  uint32_t rank = 0;
+  for (std::size_t r = 0; r < n; ++r) {
+    if (r > 0 && compare_bytes(bytes_of(by_bytes[r - 1]), bytes_of(by_bytes[r]), fold_signs) != 0) ++rank;
+    if (r > 0 && rank == ranking.keys[by_bytes[r - 1]].byte_rank) ranking.ties = true;
+    RankedKey& key = ranking.keys[by_bytes[r]];
+    key.byte_rank = rank;
+    key.numbered = slots[by_bytes[r]].number != 0;
   }
 
-  // The numbered keys by (level, bytes); rank[i] is slot i's place there.
-  std::vector<uint32_t> byte_rank(n);
-  for (std::size_t r = 0; r < n; ++r) byte_rank[by_bytes[r]] = static_cast<uint32_t>(r);
+  // The numbered keys by (level, bytes).
   std::vector<std::pair<uint64_t, uint32_t>> numbered;
   for (std::size_t i = 0; i < n; ++i) {
-    if (slots[i].number == 0) continue;
-    numbered.emplace_back((static_cast<uint64_t>(number_level(slots[i].number)) << 32) | byte_rank[i],
+    if (!ranking.keys[i].numbered) continue;
+    numbered.emplace_back((static_cast<uint64_t>(number_level(slots[i].number)) << 32) | ranking.keys[i].byte_rank,
                           static_cast<uint32_t>(i));
   }
   std::sort(numbered.begin(), numbered.end());
-  std::vector<uint32_t>& rank = byte_rank;  // reused: byte ranks are no longer needed
-  for (std::size_t r = 0; r < numbered.size(); ++r) rank[numbered[r].second] = static_cast<uint32_t>(r);
-  numbered = {};
+  rank = 0;
+  for (std::size_t r = 0; r < numbered.size(); ++r) {
+    if (r > 0 && numbered[r].first != numbered[r - 1].first) ++rank;
+    ranking.keys[numbered[r].second].level_rank = rank;
+  }
+  return true;
+}
 
-  // The runs of numbered keys between keys without a number, in bytes
-  // order: each must lie above every run before it.
-  int64_t below = -1;  // the highest rank of the runs before
+// The consistency test described above, on ranked keys without ties.
+bool ranks_consistent(const Ranking& ranking) {
+  const std::size_t n = ranking.keys.size();
+  int64_t below = -1;  // the highest level rank of the runs before
   int64_t run_low = INT64_MAX, run_high = -1;
   for (std::size_t r = 0; r <= n; ++r) {
-    if (r < n && slots[by_bytes[r]].number != 0) {
-      run_low = std::min<int64_t>(run_low, rank[by_bytes[r]]);
-      run_high = std::max<int64_t>(run_high, rank[by_bytes[r]]);
+    if (r < n && ranking.keys[ranking.by_bytes[r]].numbered) {
+      const int64_t level = ranking.keys[ranking.by_bytes[r]].level_rank;
+      run_low = std::min(run_low, level);
+      run_high = std::max(run_high, level);
       continue;
     }
     if (run_high >= 0) {
@@ -166,20 +188,52 @@ bool order_if_consistent(std::vector<KeySlot>& slots) {
     run_low = INT64_MAX;
     run_high = -1;
   }
+  return true;
+}
 
-  // Consistent: the bytes order with each run in (level, bytes) order.
+// The ascending order of consistent keys: the bytes order with each run of
+// numbered keys in (level, bytes) order.
+void put_consistent_order(std::vector<KeySlot>& slots, Ranking& ranking) {
+  const std::size_t n = slots.size();
+  std::vector<uint32_t>& by_bytes = ranking.by_bytes;
+  const std::vector<RankedKey>& keys = ranking.keys;
   std::vector<KeySlot> ordered;
   ordered.reserve(n);
   std::size_t run_start = 0;
   for (std::size_t r = 0; r <= n; ++r) {
-    if (r < n && slots[by_bytes[r]].number != 0) continue;
+    if (r < n && keys[by_bytes[r]].numbered) continue;
     std::sort(by_bytes.begin() + static_cast<std::ptrdiff_t>(run_start),
               by_bytes.begin() + static_cast<std::ptrdiff_t>(r),
-              [&rank](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
+              [&keys](uint32_t a, uint32_t b) { return keys[a].level_rank < keys[b].level_rank; });
     for (std::size_t k = run_start; k < r; ++k) ordered.push_back(slots[by_bytes[k]]);
     if (r < n) ordered.push_back(slots[by_bytes[r]]);
     run_start = r + 1;
   }
+  slots.swap(ordered);
+}
+
+}  // namespace
+
+bool order_if_consistent(std::vector<KeySlot>& slots) {
+  Ranking ranking;
+  if (!rank_keys(slots, ranking) || ranking.ties || !ranks_consistent(ranking)) return false;
+  put_consistent_order(slots, ranking);
+  return true;
+}
+
+bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress) {
+  Ranking ranking;
+  if (slots.size() < kRankFrom || !rank_keys(slots, ranking)) return exchange_sort(slots, progress);
+  if (!ranking.ties && ranks_consistent(ranking)) {
+    put_consistent_order(slots, ranking);
+    return true;
+  }
+  ranking.by_bytes = {};
+  std::vector<uint32_t> order;
+  if (!replay_exchange_sort(ranking.keys, order, progress)) return false;
+  std::vector<KeySlot> ordered;
+  ordered.reserve(slots.size());
+  for (uint32_t i : order) ordered.push_back(slots[i]);
   slots.swap(ordered);
   return true;
 }

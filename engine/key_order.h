@@ -4,6 +4,7 @@
 // consistently.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,15 @@ void put_in_byte_order(std::vector<KeySlot>& slots);
 // exchange sort gives from any start, and returns true. Returns false, with
 // the slots unchanged, otherwise.
 bool order_if_consistent(std::vector<KeySlot>& slots);
+
+// The exchange sort's exact result from the order the slots are in (the
+// byte order): the ascending order for consistent keys, a replay of its
+// moves for keys in cycles or with equal pairs, the procedure itself for
+// the few key sets the replay does not describe. False when progress
+// stopped it (the slots are then part-way).
+bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress);
+// Below this size the procedure itself costs less than ranking the keys.
+constexpr std::size_t kRankFrom = 8;
 
 // The program's exchange sort, exactly: every place p is compared with
 // every other place q, and the two change places whenever q's key sorts

@@ -346,6 +346,54 @@ TEST_F(EntryListTest, ShuffledKeysSortToTheSameOrder) {
   EXPECT_LT(compare_keys("cg_chatBeep", "cg_draw2D"), 0);
 }
 
+class RecordingProgress : public ordwell::SortProgress {
+ public:
+  explicit RecordingProgress(std::size_t stop_at) : stop_at_(stop_at) {}
+  bool keep_going(std::size_t placed, std::size_t total) override {
+    calls.emplace_back(placed, total);
+    return placed < stop_at_;
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> calls;
+
+ private:
+  std::size_t stop_at_;
+};
+
+TEST_F(EntryListTest, LongSortsOfKeysInCyclesReportProgressAndCanBeStopped) {
+  const Keys keys = generated_keys(ordwell::kSortProgressFrom + 100, 2, 5);  // full of cycles
+  const std::size_t n = keys.size();
+  Keys in_byte_order = keys;
+  std::sort(in_byte_order.begin(), in_byte_order.end());
+
+  EntryList stopped;
+  for (const std::string& key : keys) stopped.add_or_replace(key.c_str(), "v");
+  RecordingProgress stop(2 * ordwell::kSortProgressStep);
+  EXPECT_FALSE(stopped.sort_entries(false, stop));
+  EXPECT_EQ(keys_of(stopped), in_byte_order);
+  const std::vector<std::pair<std::size_t, std::size_t>> until_stopped = {
+      {0, n}, {ordwell::kSortProgressStep, n}, {2 * ordwell::kSortProgressStep, n}};
+  EXPECT_EQ(stop.calls, until_stopped);
+
+  EntryList finished, quiet;
+  for (const std::string& key : keys) {
+    finished.add_or_replace(key.c_str(), "v");
+    quiet.add_or_replace(key.c_str(), "v");
+  }
+  RecordingProgress watch(n + 1);
+  EXPECT_TRUE(finished.sort_entries(false, watch));
+  quiet.sort_entries(false);
+  EXPECT_EQ(keys_of(finished), keys_of(quiet));
+  ASSERT_EQ(watch.calls.size(), (n + ordwell::kSortProgressStep - 1) / ordwell::kSortProgressStep + 1);
+  EXPECT_EQ(watch.calls.back(), std::make_pair(n, n));
+
+  // A group the faster exact path orders has nothing to report.
+  EntryList numbered;
+  for (std::size_t i = 1; i <= n; ++i) numbered.add_or_replace(("zz_" + std::to_string(i)).c_str(), "v");
+  RecordingProgress unused(0);
+  EXPECT_TRUE(numbered.sort_entries(false, unused));
+  EXPECT_TRUE(unused.calls.empty());
+}
+
 TEST_F(EntryListTest, SortingTwiceGivesTheSameOrder) {
   // Each sort starts again from the byte order, so a second sort changes
   // nothing, also for a cycle and an equal pair.

@@ -58,6 +58,15 @@ start)
         || echo "ordwell-cli failed on $input"
     fi
   done
+  # A small config with lines not kept, its output, and what --report says
+  # about its lines.
+  printf 'vid_restart\r\nseta a 1; seta b 2\r\nseta cg_fov 90\r\nseta cg_fov 100\r\nseta r_mode 4\r\n' \
+    > "$state/fixtures/notes.cfg"
+  if [ -n "$cli" ] && [ -x "$cli" ]; then
+    (cd "$state/fixtures" && "$cli" --quiet --report --options "$state/no-options.txt" \
+      -o expected_notes.cfg notes.cfg 2> expected_report_notes.txt) \
+      || echo "ordwell-cli failed on notes.cfg"
+  fi
   [ -n "$cli" ] && [ -x "$cli" ] || echo "no native ordwell-cli given: the comparisons will fail"
   ls "$state/fixtures" > "$state/fixtures/index.txt"
 

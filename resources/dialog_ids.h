@@ -23,4 +23,9 @@
 #define DLGID_OPT_PREFIXES     1018
 #define DLGID_OPT_KEEP_COMMENTS 1019
 
+/* Details: the lines not kept as written by the last Generate */
+#define DLGID_DETAILS          105
+#define DLGID_DETAILS_TEXT     1020
+#define DLGID_DETAILS_CLOSE    1021
+
 #endif

@@ -15,5 +15,8 @@
 #define DLGID_MAIN_CLOSE       1004
 #define DLGID_MAIN_ABOUT       1005
 #define DLGID_MAIN_OPTIONS     1006
+#define DLGID_MAIN_STATUS_ICON 1007
+#define DLGID_MAIN_STATUS      1008
+#define DLGID_MAIN_DETAILS     1009
 
 #endif

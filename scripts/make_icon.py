@@ -2,14 +2,17 @@
 """Draws the program icon and writes resources/ordwell.ico.
 
 The picture: a sheet of paper with a folded corner and four coloured lines of
-growing length, the tidied config. Four images: 16x16 and 32x32 in 16 colours,
-32x32 and 16x16 in 256 colours (with a soft shadow and shading).
+growing length, the tidied config. Six images: 16x16 and 32x32 in 16 colours,
+32x32 and 16x16 in 256 colours (with a shadow and shading), and for today's
+displays 48x48 and 256x256 in true colour with alpha (smooth edges and a
+see-through shadow; the largest stored as PNG, as Windows expects it).
 
 Usage: make_icon.py [output.ico]   (default: resources/ordwell.ico)
 """
 import os
 import struct
 import sys
+import zlib
 
 # The 16 colours of the standard VGA palette; the 4-bit images use them as is.
 VGA = [
@@ -42,6 +45,9 @@ def draw(size, rich):
     left, right = int(round(5 * s)), int(round(26 * s)) - 1
     top, bottom = int(round(2 * s)), int(round(30 * s)) - 1
     fold = max(3, int(round(7 * s)))
+    # Lines one pixel wide up to the classic sizes; the large drawings behind
+    # the smooth images keep them as heavy as the picture.
+    ew = 1 if size <= 32 else max(1, int(round(0.75 * s)))
     # Shadow first (only in the rich images).
     if rich:
         for y in range(top + 1, bottom + 2):
@@ -55,7 +61,8 @@ def draw(size, rich):
                 if img[y][x] is not None and not rich:
                     img[y][x] = None
                 continue
-            edge = x in (left, right) or y in (top, bottom) or x - (right - fold) == y - top
+            edge = (min(x - left, right - x, y - top, bottom - y) < ew or
+                    abs(x - (right - fold) - (y - top)) < ew)
             if edge:
                 img[y][x] = (0, 0, 0)
             elif rich:
@@ -68,13 +75,14 @@ def draw(size, rich):
         for x in range(right - fold, right + 1):
             dx, dy = x - (right - fold), y - top
             if dx <= dy:
-                on_edge = x == right - fold or y == top + fold or dx == dy
+                on_edge = (x - (right - fold) < ew or top + fold - y < ew or
+                           abs(dx - dy) < ew)
                 img[y][x] = (0, 0, 0) if on_edge else ((192, 192, 192) if not rich else (205, 205, 215))
     # Four lines of growing length: the sorted entries.
     colours = LINE_COLOURS_256 if rich else LINE_COLOURS_16
     first_y = top + fold + max(2, int(round(3 * s)))
     step = max(2, int(round(5 * s)))
-    thick = 1 if size <= 16 else 2
+    thick = 1 if size <= 16 else 2 if size <= 32 else int(round(1.5 * s))
     for i, colour in enumerate(colours):
         y0 = first_y + i * step
         length = int(round((7 + 3 * i) * s))
@@ -120,16 +128,95 @@ def bmp_image(size, bits):
     return header + pal + b''.join(xor_rows) + b''.join(and_rows)
 
 
+# The rich picture's shadow colour; in the images with alpha it becomes a
+# see-through black.
+SHADOW = (110, 110, 110)
+SHADOW_ALPHA = 0.35
+# Each pixel of an image with alpha averages SUPERSAMPLE x SUPERSAMPLE
+# pixels of a larger drawing: smooth edges.
+SUPERSAMPLE = 4
+
+
+def rgba_pixels(size):
+    """Rows (top first) of (r, g, b, a) for an image with alpha."""
+    big = draw(size * SUPERSAMPLE, True)
+    rows = []
+    n = SUPERSAMPLE * SUPERSAMPLE
+    for y in range(size):
+        row = []
+        for x in range(size):
+            r = g = b = 0.0
+            a = 0.0
+            for sy in range(SUPERSAMPLE):
+                for sx in range(SUPERSAMPLE):
+                    p = big[y * SUPERSAMPLE + sy][x * SUPERSAMPLE + sx]
+                    if p is None:
+                        continue
+                    if p == SHADOW:
+                        w = SHADOW_ALPHA
+                        p = (0, 0, 0)
+                    else:
+                        w = 1.0
+                    r += p[0] * w
+                    g += p[1] * w
+                    b += p[2] * w
+                    a += w
+            if a == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((int(round(r / a)), int(round(g / a)), int(round(b / a)),
+                            int(round(255 * a / n))))
+        rows.append(row)
+    return rows
+
+
+def bmp_alpha_image(size):
+    """A 32-bit image: BGRA rows bottom-up, then an AND mask of the clear pixels."""
+    rows = rgba_pixels(size)
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    xor = b''.join(bytes(v for (r, g, b, a) in row for v in (b, g, r, a)) for row in reversed(rows))
+    and_rows = []
+    for row in reversed(rows):
+        bits = 0
+        for (_, _, _, a) in row:
+            bits = (bits << 1) | (1 if a == 0 else 0)
+        mask = bits.to_bytes((size + 7) // 8, 'big')
+        mask += b'\0' * ((-len(mask)) % 4)
+        and_rows.append(mask)
+    return header + xor + b''.join(and_rows)
+
+
+def png_image(size):
+    rows = rgba_pixels(size)
+    raw = b''.join(b'\0' + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, body):
+        return (struct.pack('>I', len(body)) + kind + body +
+                struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    return (b'\x89PNG\r\n\x1a\n' +
+            chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'resources', 'ordwell.ico')
-    images = [(16, 4), (32, 4), (32, 8), (16, 8)]
-    blobs = [bmp_image(size, bits) for size, bits in images]
+    images = [(16, 4), (32, 4), (32, 8), (16, 8), (48, 32), (256, 32)]
+    blobs = []
+    for size, bits in images:
+        if bits < 32:
+            blobs.append(bmp_image(size, bits))
+        elif size < 256:
+            blobs.append(bmp_alpha_image(size))
+        else:
+            blobs.append(png_image(size))
     data = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for (size, bits), blob in zip(images, blobs):
         colour_count = 16 if bits == 4 else 0
-        data += struct.pack('<BBBBHHII', size, size, colour_count, 0, 1, bits, len(blob), offset)
+        side = size if size < 256 else 0  # 0 stands for 256
+        data += struct.pack('<BBBBHHII', side, side, colour_count, 0, 1, bits, len(blob), offset)
         offset += len(blob)
     data += b''.join(blobs)
     with open(out, 'wb') as f:

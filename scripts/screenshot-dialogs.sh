@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Photographs the three windows of ordwell.exe at one screen scaling: the
-# main window right after a Generate on the bundled sample, the Options
-# dialog and the About dialog. Runs the program in a Wine virtual desktop
+# Photographs the windows of ordwell.exe at one screen scaling: the main
+# window right after a Generate on the bundled sample, the Options dialog,
+# the About dialog, and the main window made larger. Runs the program in a Wine virtual desktop
 # under Xvfb (so the windows have frames); a small helper program starts it,
 # opens each window and reports its rectangle, which is cut from the screen.
 #
 #   scripts/screenshot-dialogs.sh [--dpi 96|144|192] [path/to/ordwell.exe] [out-dir]
 #
-# Writes main-window.png, options-dialog.png and about-dialog.png into
+# Writes main-window.png, options-dialog.png, about-dialog.png and
+# main-window-resized.png into
 # out-dir (default: a folder under /tmp, printed at the end). The pictures
 # for the README are docs/main-window.png and docs/options-dialog.png at
-# 96 dpi and docs/main-window-150.png at 144 dpi.
+# 96 dpi, docs/main-window-150.png at 144 dpi and docs/window-resized.png.
 # Needs mingw-w64, wine64, xvfb and imagemagick (scripts/packages/windows.txt).
 set -euo pipefail
 
@@ -79,7 +80,10 @@ int main() {
                       "C:\\Games\\Quake3\\baseq3", &si, &pi)) return 1;
   HWND main_window = wait_for(pi.dwProcessId, "Ordwell " ORDWELL_VERSION);
   if (!main_window) return 2;
-  SendMessageA(GetDlgItem(main_window, 1002), BM_CLICK, 0, 0);  // returns when done
+  // The run goes on a worker thread; Generate is enabled again at its end.
+  HWND generate = GetDlgItem(main_window, 1002);
+  SendMessageA(generate, BM_CLICK, 0, 0);
+  for (int i = 0; i < 300 && !IsWindowEnabled(generate); ++i) Sleep(100);
   if (!shoot(main_window, 1)) return 3;
   // Clicks that open a modal dialog are posted.
   PostMessageA(main_window, WM_COMMAND, 1006, 0);
@@ -90,6 +94,13 @@ int main() {
   PostMessageA(main_window, WM_COMMAND, 1005, 0);
   HWND about = wait_for(pi.dwProcessId, "About");
   if (!about || !shoot(about, 3)) return 5;
+  PostMessageA(about, WM_COMMAND, 1007, 0);  // Close
+  for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(100);
+  RECT r;
+  GetWindowRect(main_window, &r);
+  SetWindowPos(main_window, nullptr, 0, 0, (r.right - r.left) * 8 / 5, (r.bottom - r.top) * 3 / 2,
+               SWP_NOMOVE | SWP_NOZORDER);
+  if (!shoot(main_window, 4)) return 6;
   return 0;
 }
 CC
@@ -119,7 +130,7 @@ cp "$sample" "$drive_c/Games/Quake3/baseq3/q3config.cfg"
 wine explorer /desktop=shot,1400x1000 'C:\Ordwell\shoot.exe' >/dev/null 2>&1 </dev/null &
 mkdir -p "$out"
 step=0
-for name in main-window options-dialog about-dialog; do
+for name in main-window options-dialog about-dialog main-window-resized; do
   step=$((step + 1))
   rect_file="$drive_c/Ordwell/shot-$step.txt"
   for _ in $(seq 600); do [ -s "$rect_file" ] && break; sleep 0.1; done

@@ -44,8 +44,8 @@ INT_PTR CALLBACK about_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
       return FALSE;
     }
     case WM_COMMAND:
-      // Whole command word only; Escape's IDCANCEL does not close.
-      if (wparam == DLGID_ABOUT_CLOSE) {
+      // Whole command word only: Close, or Escape's IDCANCEL.
+      if (wparam == DLGID_ABOUT_CLOSE || wparam == IDCANCEL) {
         EndDialog(dialog, 1);
         return TRUE;
       }

@@ -1,7 +1,9 @@
-// The two modal dialogs that the main window opens from its buttons.
+// The modal dialogs that the main window opens from its buttons.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "shell/app_state_win32.h"
 
@@ -12,5 +14,8 @@ void run_options_dialog(AppState& app, HWND owner);
 
 // About dialog (template 102): the program's help text, centred over owner.
 void run_about_dialog(AppState& app, HWND owner);
+
+// Details dialog (template 105): text, the lines not kept as written.
+void run_details_dialog(AppState& app, HWND owner, const std::string& text);
 
 }  // namespace ordwell

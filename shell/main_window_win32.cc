@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "shell/dialogs_win32.h"
 #include "shell/file_chooser_win32.h"
 #include "shell/modal_dialog_win32.h"
+#include "shell/notes_report.h"
 #include "shell/notes_summary.h"
-#include "shell/options_location.h"
+#include "shell/options_place_win32.h"
+#include "shell/options_store.h"
+#include "shell/run_status.h"
 #include "shell/save_error_box_win32.h"
 #include "shell/utf8_win32.h"
 
@@ -54,38 +58,167 @@ void read_command_line(HWND window) {
   if (args.has_output) set_item_text(window, DLGID_MAIN_WRITE_TO, args.output);
 }
 
+// The buttons that a running Generate disables (Details goes with the
+// status line, which a new run clears).
+constexpr int kButtons[] = {DLGID_MAIN_BROWSE_IN, DLGID_MAIN_BROWSE_OUT, DLGID_MAIN_GENERATE,
+                            DLGID_MAIN_OPTIONS,   DLGID_MAIN_ABOUT,      DLGID_MAIN_CLOSE};
+
+// How each control follows the window's size: the fields and the log take
+// the extra width, the log the extra height; the "..." buttons keep to the
+// right edge, the status row and the buttons to the bottom, the four
+// buttons spread evenly.
+Anchor anchor_of(HWND control) {
+  switch (GetDlgCtrlID(control)) {
+    case DLGID_MAIN_READ_FROM:
+    case DLGID_MAIN_WRITE_TO:
+      return {0, 0, 1, 0};
+    case DLGID_MAIN_BROWSE_IN:
+    case DLGID_MAIN_BROWSE_OUT:
+      return {1, 0, 0, 0};
+    case DLGID_MAIN_LOG:
+      return {0, 0, 1, 1};
+    case DLGID_MAIN_STATUS_ICON:
+    case DLGID_MAIN_GENERATE:
+      return {0, 1, 0, 0};
+    case DLGID_MAIN_STATUS:
+      return {0, 1, 1, 0};
+    case DLGID_MAIN_DETAILS:
+    case DLGID_MAIN_CLOSE:
+      return {1, 1, 0, 0};
+    case DLGID_MAIN_OPTIONS:
+      return {1.0 / 3, 1, 0, 0};
+    case DLGID_MAIN_ABOUT:
+      return {2.0 / 3, 1, 0, 0};
+    default: {
+      // The group box around the paths grows with them; labels stay.
+      wchar_t class_name[16] = L"";
+      GetClassNameW(control, class_name, 16);
+      const bool group_box = lstrcmpiW(class_name, L"Button") == 0 &&
+                             (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+      return group_box ? Anchor{0, 0, 1, 0} : Anchor{};
+    }
+  }
+}
+
+void take_layout(AppState& app, HWND window) {
+  RECT frame, client;
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  app.minimum_size = {frame.right - frame.left, frame.bottom - frame.top};
+  app.initial_client = {client.right, client.bottom};
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    app.layout.push_back({child, {r.left, r.top, r.right - r.left, r.bottom - r.top},
+                          anchor_of(child)});
+  }
+}
+
+void lay_out(const AppState& app, int width, int height) {
+  if (app.layout.empty()) return;
+  const int extra_x = width - app.initial_client.cx;
+  const int extra_y = height - app.initial_client.cy;
+  HDWP positions = BeginDeferWindowPos(static_cast<int>(app.layout.size()));
+  for (const LaidOutControl& item : app.layout) {
+    const LayoutRect r = anchored(item.initial, extra_x, extra_y, item.anchor);
+    if (positions != nullptr) {
+      positions = DeferWindowPos(positions, item.control, nullptr, r.left, r.top, r.width,
+                                 r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  if (positions != nullptr) EndDeferWindowPos(positions);
+  InvalidateRect(GetDlgItem(app.main_window, DLGID_MAIN_STATUS), nullptr, TRUE);
+}
+
+void show_status(HWND window, const RunStatus& status) {
+  ShowWindow(GetDlgItem(window, DLGID_MAIN_STATUS_ICON), status.failed ? SW_SHOW : SW_HIDE);
+  set_item_text(window, DLGID_MAIN_STATUS, status.text);
+  EnableWindow(GetDlgItem(window, DLGID_MAIN_DETAILS), status.has_details ? TRUE : FALSE);
+}
+
+void set_error_icon(HWND window) {
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  HICON icon = static_cast<HICON>(
+      // IDI_ERROR is an integer resource id, whichever character width.
+      LoadImageW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR), IMAGE_ICON, size, size, LR_SHARED));
+  SendDlgItemMessageW(window, DLGID_MAIN_STATUS_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  ShowWindow(GetDlgItem(window, DLGID_MAIN_STATUS_ICON), SW_HIDE);
+}
+
 void start_up(AppState& app, HWND window) {
   app.main_window = window;
   app.log.attach(window);
   set_program_icon(app.instance, window);
+  set_error_icon(window);
+  take_layout(app, window);
   app.log.append(kStartBanner);
   read_command_line(window);
-  // Beside the program itself, wherever it was started from.
-  app.settings.options_path = options_path_for(module_path_utf8(app.instance));
+  app.settings.options_path = options_path(module_path_utf8(app.instance));
   app.options_status = load_options(app.settings, app.log);
+  app.settings_at_start = app.settings;
   // Files dropped on the open window go into Read From.
   DragAcceptFiles(window, TRUE);
 }
 
+void set_buttons_enabled(HWND window, bool enabled) {
+  for (int id : kButtons) EnableWindow(GetDlgItem(window, id), enabled ? TRUE : FALSE);
+}
+
 void generate(AppState& app, HWND window) {
+  if (app.job.running()) return;
   const std::string input = item_text(window, DLGID_MAIN_READ_FROM, kPathFieldUnits);
   const std::string output = item_text(window, DLGID_MAIN_WRITE_TO, kPathFieldUnits);
-  // Room for the output as typed, or for the input with the "a_" prefix.
-  std::vector<char> output_path(output.size() + input.size() + 3, '\0');
-  output.copy(output_path.data(), output.size());
   app.log.append(kGenerating);
   app.log.append(kSeparator);
-  // A fresh conversion each time; a derived output name lands in
-  // output_path only, the field stays as it was.
-  const FileConversion run =
-      convert_config(input.c_str(), output_path.data(), output_path.size(), app.settings, app.log);
+  show_status(window, RunStatus());
+  // A disabled button loses the keyboard focus; the log keeps it meanwhile.
+  const HWND focus = GetFocus();
+  set_buttons_enabled(window, false);
+  if (focus == nullptr || !IsWindowEnabled(focus)) {
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, DLGID_MAIN_LOG)), TRUE);
+  }
+  // A fresh conversion each time; a derived output name is told in the
+  // log, the field stays as it was.
+  if (!app.job.start(window, input, output, app.settings)) {
+    app.log.append("Error: Can't start the conversion.\r\n");
+    app.log.append(kSeparator);
+    set_buttons_enabled(window, true);
+  }
+}
+
+void generate_done(AppState& app, HWND window, LPARAM done) {
+  std::unique_ptr<GenerateRun> run(app.job.finish(done));
   // An empty prefix list means the built-in one, which the Options dialog
   // then shows and the options file keeps.
-  if (run.used_default_prefixes && app.settings.prefixes.count == 0) {
+  if (run->result.used_default_prefixes && app.settings.prefixes.count == 0) {
     reset_default_prefixes(app.settings.prefixes);
   }
-  if (!run.notes.empty()) app.log.append(notes_summary_line(run.notes).c_str());
+  const std::vector<Note>& notes = run->result.notes;
+  if (!notes.empty()) app.log.append(notes_summary_line(notes).c_str());
   app.log.append(kSeparator);
+  app.last_input = run->input;
+  app.last_notes = notes;
+  // The status first: enabled buttons tell that the run is over.
+  show_status(window, run_status(run->result.success, run->log_text, notes));
+  set_buttons_enabled(window, true);
+  const HWND focus = GetFocus();
+  if (focus == nullptr || focus == GetDlgItem(window, DLGID_MAIN_LOG)) {
+    SendMessageW(window, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetDlgItem(window, DLGID_MAIN_GENERATE)), TRUE);
+  }
+  if (app.close_when_done) EndDialog(window, kCloseResult);
+}
+
+void take_log_text(AppState& app, LPARAM text) {
+  std::unique_ptr<std::string> owned(reinterpret_cast<std::string*>(text));
+  app.log.append(owned->c_str());
+}
+
+void show_details(AppState& app, HWND window) {
+  if (app.last_notes.empty()) return;
+  run_details_dialog(app, window, notes_report_text(app.last_input, app.last_notes));
 }
 
 void take_dropped_file(HWND window, HDROP drop) {
@@ -100,10 +233,25 @@ void browse_into(HWND window, int field, bool for_save) {
   if (choose_file(window, for_save, path)) set_item_text(window, field, path);
 }
 
+void close_window(AppState& app, HWND window) {
+  // A run in progress finishes first; its file is written whole.
+  if (app.job.running()) {
+    app.close_when_done = true;
+    return;
+  }
+  EndDialog(window, kCloseResult);
+}
+
 void shut_down(AppState& app, HWND window) {
-  // The box says why when the file is left alone.
-  SaveErrorBox save_error_box(window);
-  save_options(app.settings, app.options_status, save_error_box);
+  app.job.wait();
+  // Nothing changed, nothing written: no needless write, and no box in a
+  // folder the player cannot write to.
+  if (options_changed(app.settings_at_start, app.settings)) {
+    make_options_folder(app.settings.options_path);
+    // The box says why when the file is left alone.
+    SaveErrorBox save_error_box(window);
+    save_options(app.settings, app.options_status, save_error_box);
+  }
   app.log.attach(nullptr);
   app.main_window = nullptr;
 }
@@ -121,13 +269,16 @@ bool on_command(AppState& app, HWND window, WPARAM command) {
       generate(app, window);
       return true;
     case DLGID_MAIN_CLOSE:
-      EndDialog(window, kCloseResult);
+      close_window(app, window);
       return true;
     case DLGID_MAIN_ABOUT:
       run_about_dialog(app, window);
       return true;
     case DLGID_MAIN_OPTIONS:
       run_options_dialog(app, window);
+      return true;
+    case DLGID_MAIN_DETAILS:
+      show_details(app, window);
       return true;
     default:
       // Escape's IDCANCEL and the log pane's notifications are ignored.
@@ -146,10 +297,28 @@ INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
       return on_command(*app, window, wparam) ? TRUE : FALSE;
     case WM_SYSCOMMAND:
       if (wparam == SC_CLOSE) {
-        EndDialog(window, kCloseResult);
+        close_window(*app, window);
         return TRUE;
       }
       return FALSE;
+    case WM_GETMINMAXINFO: {
+      // The template's size is the smallest the window gets.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      if (app->minimum_size.cx > 0) {
+        limits->ptMinTrackSize.x = app->minimum_size.cx;
+        limits->ptMinTrackSize.y = app->minimum_size.cy;
+      }
+      return TRUE;
+    }
+    case WM_SIZE:
+      if (wparam != SIZE_MINIMIZED) lay_out(*app, LOWORD(lparam), HIWORD(lparam));
+      return FALSE;
+    case kLogTextMessage:
+      take_log_text(*app, lparam);
+      return TRUE;
+    case kRunDoneMessage:
+      generate_done(*app, window, lparam);
+      return TRUE;
     case WM_DROPFILES:
       take_dropped_file(window, reinterpret_cast<HDROP>(wparam));
       return TRUE;

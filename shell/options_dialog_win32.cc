@@ -52,6 +52,11 @@ void apply_option_controls(HWND dialog, Settings& s) {
   form.keep_comments = take_flag(dialog, DLGID_OPT_KEEP_COMMENTS);
   form.prefixes = item_text(dialog, DLGID_OPT_PREFIXES, kFieldReadLimit);
   apply_form(s, form);
+  // The number fields show the columns in use (a pasted "2000" is 1024).
+  const OptionsForm in_use = form_of(s);
+  set_item_text(dialog, DLGID_OPT_SETS, in_use.blanks_sets);
+  set_item_text(dialog, DLGID_OPT_BINDS, in_use.blanks_binds);
+  set_item_text(dialog, DLGID_OPT_ALIASES, in_use.blanks_aliases);
 }
 
 INT_PTR CALLBACK options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -64,14 +69,11 @@ INT_PTR CALLBACK options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
       // without the class icon they show none (the main window keeps its
       // own through WM_SETICON).
       SetClassLongPtrW(dialog, GCLP_HICON, 0);
-      // The intro field reads first, but the focus starts on OK as it
-      // always did: a focused field would open with its text selected.
-      SetFocus(GetDlgItem(dialog, DLGID_OPT_OK));
-      return FALSE;
+      // The focus goes to the first field, the intro.
+      return TRUE;
     case WM_COMMAND:
       // The whole command word counts, so only notifications with code 0
-      // (button clicks, Enter) act. Escape's IDCANCEL is deliberately
-      // left alone.
+      // (button clicks, Enter, Escape) act.
       switch (wparam) {
         case DLGID_OPT_APPLY:
           apply_option_controls(dialog, app->settings);
@@ -81,6 +83,7 @@ INT_PTR CALLBACK options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
           EndDialog(dialog, 1);
           return TRUE;
         case DLGID_OPT_CANCEL:
+        case IDCANCEL:
           EndDialog(dialog, 1);
           return TRUE;
         default:

@@ -166,43 +166,47 @@ std::string options_head(const std::string& intro, int seta, int no_sort,
 const char kOptionsTail[] = " \r\n \r\n// End Of File \r\n \r\n";
 
 
-const LONG kNumberField = ES_AUTOHSCROLL | WS_TABSTOP;
-// In reading order, which is the Tab order: the intro line, the left group,
-// the right group, the prefixes, the buttons.
+const LONG kNumberField = ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP;
+// In reading order, which is the Tab order: the intro line and its note,
+// the left group, the right group, the prefixes, the buttons.
 const gui::TemplateControl kOptionsTemplate[] = {
     {-1, "Static", "Intro Message:", 7, 7, 62, 10, SS_LEFT | WS_GROUP,
      WS_TABSTOP},
     {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
      ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
-    {-1, "Button", "Blank Spaces", 7, 35, 84, 74, BS_GROUPBOX, WS_TABSTOP},
-    {-1, "Static", "Sets:", 13, 50, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_SETS, "Edit", nullptr, 45, 48, 37, 12, kNumberField,
-     ES_NUMBER | ES_MULTILINE},
-    {-1, "Static", "Binds:", 13, 64, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_BINDS, "Edit", nullptr, 45, 63, 37, 12, kNumberField,
-     ES_NUMBER | ES_MULTILINE},
-    {-1, "Static", "Aliases:", 13, 77, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 77, 37, 12, kNumberField,
-     ES_NUMBER | ES_MULTILINE},
-    {-1, "Button", "Miscellaneous", 95, 35, 84, 74, BS_GROUPBOX, WS_TABSTOP},
-    {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 48, 73, 11,
+    {-1, "Static",
+     "The intro stands in the start block, which is left out when there is "
+     "nothing else to put there.",
+     7, 33, 172, 16, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {-1, "Button", "Blank Spaces", 7, 51, 84, 74, BS_GROUPBOX, WS_TABSTOP},
+    {-1, "Static", "Sets:", 13, 66, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_SETS, "Edit", nullptr, 45, 64, 37, 12, kNumberField,
+     ES_MULTILINE},
+    {-1, "Static", "Binds:", 13, 80, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_BINDS, "Edit", nullptr, 45, 79, 37, 12, kNumberField,
+     ES_MULTILINE},
+    {-1, "Static", "Aliases:", 13, 93, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
+    {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 93, 37, 12, kNumberField,
+     ES_MULTILINE},
+    {-1, "Button", "Miscellaneous", 95, 51, 84, 74, BS_GROUPBOX, WS_TABSTOP},
+    {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 64, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_NO_SORT, "Button", "Do not sort", 100, 63, 73, 11,
+    {DLGID_OPT_NO_SORT, "Button", "Do not sort", 100, 79, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 77, 73, 11,
+    {DLGID_OPT_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 93, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_KEEP_COMMENTS, "Button", "Keep comments", 100, 91, 73, 11,
+    {DLGID_OPT_KEEP_COMMENTS, "Button", "Keep comments", 100, 107, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {-1, "Static", "Set Prefixes (separated by space):", 7, 114, 126, 10,
+    {-1, "Static", "Set Prefixes (separated by space):", 7, 130, 126, 10,
      SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 126, 172, 26,
+    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 142, 172, 26,
      ES_MULTILINE | ES_LOWERCASE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
      ES_WANTRETURN | ES_AUTOHSCROLL},
-    {DLGID_OPT_OK, "Button", "&OK", 7, 159, 50, 14,
+    {DLGID_OPT_OK, "Button", "&OK", 7, 175, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 159, 50, 14,
+    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 175, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 159, 50, 14,
+    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 175, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
 
@@ -233,8 +237,8 @@ GUI_TEST(options_shows_defaults) {
                BST_UNCHECKED);
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_CHECKED);
   GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
-  // OK has the focus, though the intro field comes first in the Tab order.
-  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
+  // The focus starts on the first field.
+  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
@@ -247,11 +251,12 @@ GUI_TEST(options_matches_its_template) {
   GUI_CHECK_EQ(gui::window_text(options), "Options");
   const LONG style = GetWindowLongA(options, GWL_STYLE);
   const LONG required = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
-                        DS_CENTER | DS_SETFOREGROUND | DS_3DLOOK | DS_SETFONT;
+                        DS_CENTER | DS_SETFOREGROUND | DS_3DLOOK | DS_SETFONT |
+                        DS_FIXEDSYS;
   GUI_CHECK_EQ(style & required, required);
   GUI_CHECK_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
   GUI_CHECK(GetWindow(options, GW_OWNER) == program.main());
-  gui::check_template(options, 186, 180, kOptionsTemplate,
+  gui::check_template(options, 186, 196, kOptionsTemplate,
                  sizeof kOptionsTemplate / sizeof kOptionsTemplate[0]);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
@@ -264,7 +269,7 @@ GUI_TEST(about_matches_its_template) {
   GUI_CHECK_EQ(gui::window_text(about), "About");
   const LONG style = GetWindowLongA(about, GWL_STYLE);
   const LONG required =
-      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;
   GUI_CHECK_EQ(style & required, required);
   GUI_CHECK_EQ(style & (DS_CENTER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   GUI_CHECK(GetWindow(about, GW_OWNER) == program.main());
@@ -319,9 +324,17 @@ GUI_TEST(options_typed_numbers_use_leading_digits) {
   gui::set_item_text(options, DLGID_OPT_BINDS, "25x");
   gui::set_item_text(options, DLGID_OPT_ALIASES, "abc");
   gui::click_item(options, DLGID_OPT_APPLY);
-  // Apply does not refill the fields.
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25x");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "abc");
+  // Apply shows the values in use.
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-5");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "0");
+  // Typed, the fields take digits only.
+  HWND field = GetDlgItem(options, DLGID_OPT_ALIASES);
+  gui::set_item_text(options, DLGID_OPT_ALIASES, "");
+  for (char c : std::string("4x-2 ")) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
+  GUI_CHECK(gui::wait_idle(options));
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "42");
+  gui::set_item_text(options, DLGID_OPT_ALIASES, "0");
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
 
   options = open_options(program);
@@ -334,6 +347,9 @@ GUI_TEST(options_typed_numbers_use_leading_digits) {
   gui::set_item_text(options, DLGID_OPT_ALIASES, " 17");
   gui::set_item_text(options, DLGID_OPT_SETS, "1025");
   gui::set_item_text(options, DLGID_OPT_BINDS, "99999999999");
+  gui::click_item(options, DLGID_OPT_APPLY);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "1024");
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "1024");
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
@@ -516,22 +532,23 @@ GUI_TEST(options_cancel_and_close_box_change_nothing) {
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 }
 
-GUI_TEST(options_enter_acts_as_ok_and_escape_does_nothing) {
+GUI_TEST(options_enter_acts_as_ok_and_escape_as_cancel) {
   Program program;
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_SETS, "33");
-
-  // Escape, as a key and as the command it produces: nothing happens.
-  press_key(options, VK_ESCAPE);
-  GUI_CHECK(stays_open(options));
-  gui::post_command(options, IDCANCEL);
-  GUI_CHECK(stays_open(options));
   // Notifications other than code 0 do not count, even from OK.
   gui::post_command(options, MAKEWPARAM(DLGID_OPT_OK, BN_SETFOCUS));
   GUI_CHECK(stays_open(options));
+  gui::set_item_text(options, DLGID_OPT_SETS, "44");
+  // Escape closes without taking the change.
+  press_key(options, VK_ESCAPE);
+  GUI_CHECK(gone_within(options, gui::kWaitMs));
 
+  options = open_options(program);
+  GUI_REQUIRE(options != nullptr);
+  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
+  gui::set_item_text(options, DLGID_OPT_SETS, "33");
   press_key(options, VK_RETURN);
   GUI_CHECK(gone_within(options, gui::kWaitMs));
   options = open_options(program);
@@ -560,7 +577,7 @@ GUI_TEST(generate_after_ok_uses_new_settings) {
   Program program;
   GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "set cg_fov 90\r\n"));
   GUI_REQUIRE(program.start(" in.cfg out1.cfg"));
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string before;
   GUI_REQUIRE(gui::read_file(program.path("out1.cfg"), &before));
 
@@ -570,7 +587,7 @@ GUI_TEST(generate_after_ok_uses_new_settings) {
   gui::set_item_text(options, DLGID_OPT_SETS, "10");
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
   program.set_text(ids::kWriteTo, "out2.cfg");
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string after;
   GUI_REQUIRE(gui::read_file(program.path("out2.cfg"), &after));
 
@@ -599,7 +616,7 @@ GUI_TEST(options_keep_comments_box_counts_as_the_file_key) {
   GUI_REQUIRE(options != nullptr);
   GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_UNCHECKED);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
-  from_file.click(ids::kGenerate);
+  GUI_CHECK(from_file.generate());
   std::string expected;
   GUI_REQUIRE(gui::read_file(from_file.path("out.cfg"), &expected));
 
@@ -610,7 +627,7 @@ GUI_TEST(options_keep_comments_box_counts_as_the_file_key) {
   GUI_REQUIRE(options != nullptr);
   gui::set_item_check(options, DLGID_OPT_KEEP_COMMENTS, false);
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
@@ -637,18 +654,19 @@ GUI_TEST(about_shows_help_text) {
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
 
-GUI_TEST(about_closes_by_enter_and_close_box_not_escape) {
+GUI_TEST(about_closes_by_enter_escape_and_close_box) {
   Program program;
   GUI_REQUIRE(program.start());
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
-  press_key(about, VK_ESCAPE);
-  GUI_CHECK(stays_open(about));
-  gui::post_command(about, IDCANCEL);
-  GUI_CHECK(stays_open(about));
   gui::post_command(about, MAKEWPARAM(DLGID_ABOUT_CLOSE, BN_SETFOCUS));
   GUI_CHECK(stays_open(about));
   press_key(about, VK_RETURN);
+  GUI_CHECK(gone_within(about, gui::kWaitMs));
+
+  about = open_about(program);
+  GUI_REQUIRE(about != nullptr);
+  press_key(about, VK_ESCAPE);
   GUI_CHECK(gone_within(about, gui::kWaitMs));
 
   about = open_about(program);
@@ -685,7 +703,7 @@ GUI_TEST(main_window_keeps_its_icon_after_dialogs) {
     GUI_CHECK(SendMessageA(program.main(), WM_GETICON, ICON_SMALL, 0) != 0);
   }
   // Whatever the icons, the main window still works: Generate runs.
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK(contains(program.text(ids::kLog), "Generating new config..."));
 }
 
@@ -694,13 +712,13 @@ GUI_TEST(options_tab_order_follows_reading_order) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_OK));
-  // From OK along the buttons, round to the intro, down the left group,
-  // then the right one, the prefixes, and OK again.
+  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
+  // From the intro down the left group, then the right one, the prefixes,
+  // the buttons and round to the intro.
   const std::vector<int> expected = {
-      DLGID_OPT_CANCEL,  DLGID_OPT_APPLY,   DLGID_OPT_INTRO,         DLGID_OPT_SETS,
-      DLGID_OPT_BINDS,   DLGID_OPT_ALIASES, DLGID_OPT_SETA,          DLGID_OPT_NO_SORT,
-      DLGID_OPT_NO_UNBINDALL, DLGID_OPT_KEEP_COMMENTS, DLGID_OPT_PREFIXES, DLGID_OPT_OK};
+      DLGID_OPT_SETS,    DLGID_OPT_BINDS,  DLGID_OPT_ALIASES,      DLGID_OPT_SETA,
+      DLGID_OPT_NO_SORT, DLGID_OPT_NO_UNBINDALL, DLGID_OPT_KEEP_COMMENTS, DLGID_OPT_PREFIXES,
+      DLGID_OPT_OK,      DLGID_OPT_CANCEL, DLGID_OPT_APPLY,        DLGID_OPT_INTRO};
   GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
   GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
 
@@ -734,7 +752,7 @@ GUI_TEST(options_keep_any_letters_in_a_program_folder_of_any_name) {
   GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "bind x +attack\r\n"));
   program.set_text(ids::kReadFrom, "in.cfg");
   program.set_text(ids::kWriteTo, "out.cfg");
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
   GUI_CHECK(contains(written, typed_intro + " \r\n"));

@@ -49,17 +49,30 @@ start)
   else
     echo "no corpus of real configs found: the corpus case will be skipped"
   fi
+  # The default options as a file of their own, so that no options file
+  # beside the native tool counts (and no missing one is named).
+  defaults="$state/default-options.txt"
+  if [ -n "$cli" ] && [ -x "$cli" ]; then
+    "$cli" --quiet --options "$defaults" --save-options || echo "ordwell-cli could not write $defaults"
+  fi
   for input in "${inputs[@]}"; do
     name="$(basename "$input")"
     cp "$input" "$state/fixtures/$name"
     chmod u+w "$state/fixtures/$name"
     if [ -n "$cli" ] && [ -x "$cli" ]; then
-      # An empty options file: the defaults, whatever cfg_options.txt the
-      # build or the user has (a named file must exist).
-      "$cli" --quiet --options /dev/null -o "$state/fixtures/expected_$name" "$input" \
+      "$cli" --quiet --options "$defaults" -o "$state/fixtures/expected_$name" "$input" \
         || echo "ordwell-cli failed on $input"
     fi
   done
+  # A small config with lines not kept, its output, and what --report says
+  # about its lines.
+  printf 'vid_restart\r\nseta a 1; seta b 2\r\nseta cg_fov 90\r\nseta cg_fov 100\r\nseta r_mode 4\r\n' \
+    > "$state/fixtures/notes.cfg"
+  if [ -n "$cli" ] && [ -x "$cli" ]; then
+    (cd "$state/fixtures" && "$cli" --quiet --report --options "$defaults" \
+      -o expected_notes.cfg notes.cfg 2> expected_report_notes.txt) \
+      || echo "ordwell-cli failed on notes.cfg"
+  fi
   [ -n "$cli" ] && [ -x "$cli" ] || echo "no native ordwell-cli given: the comparisons will fail"
   ls "$state/fixtures" > "$state/fixtures/index.txt"
 

@@ -439,6 +439,14 @@ bool Program::start_raw(const std::string& command_line) {
   return main_ != nullptr;
 }
 
+bool Program::generate(DWORD timeout_ms) {
+  // The click returns once the run has started: Generate is disabled until
+  // its end.
+  click(main_ids::kGenerate);
+  HWND button = GetDlgItem(main_, main_ids::kGenerate);
+  return wait_until([&] { return IsWindowEnabled(button) != FALSE; }, timeout_ms);
+}
+
 bool Program::running() const {
   return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
@@ -491,7 +499,8 @@ void check_template(HWND dialog, int width_units, int height_units,
     GUI_CHECK_EQ(std::string(class_name), want.class_name);
     if (want.text != nullptr) GUI_CHECK_EQ(window_text(child), want.text);
     const LONG style = GetWindowLongA(child, GWL_STYLE);
-    const LONG must = WS_CHILD | WS_VISIBLE | want.style;
+    // A control meant to be hidden names WS_VISIBLE among its not_style.
+    const LONG must = WS_CHILD | (want.not_style & WS_VISIBLE ? 0 : WS_VISIBLE) | want.style;
     if (std::string(class_name) == "Edit") {
       GUI_CHECK_EQ(style & must, must);
       // A bordered edit may get a sunken edge in place of its border.
@@ -508,8 +517,10 @@ void check_template(HWND dialog, int width_units, int height_units,
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
     GUI_CHECK(close_to(units(r.left, unit_x), want.x));
     GUI_CHECK(close_to(units(r.top, unit_y), want.y));
-    GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
-    GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
+    if (want.width != 0) {  // 0: sized by its content (an icon)
+      GUI_CHECK(close_to(units(r.right - r.left, unit_x), want.width));
+      GUI_CHECK(close_to(units(r.bottom - r.top, unit_y), want.height));
+    }
     child = GetWindow(child, GW_HWNDNEXT);
   }
   GUI_CHECK(child == nullptr);

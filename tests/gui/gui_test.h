@@ -122,9 +122,9 @@ struct TemplateControl {
   int id;                   // -1: no id (the system keeps 0xFFFF)
   const char* class_name;
   const char* text;         // nullptr: not checked
-  int x, y, width, height;  // dialog units
+  int x, y, width, height;  // dialog units; width 0: size not checked
   LONG style;               // must be set besides WS_CHILD | WS_VISIBLE
-  LONG not_style;           // must be clear
+  LONG not_style;           // must be clear; WS_VISIBLE here: hidden
 };
 
 // Compares the dialog's children, in order, with its template. The scale of
@@ -193,6 +193,9 @@ class Program {
   void set_text(int id, const std::string& value) { set_item_text(main_, id, value); }
   void click(int id) { click_item(main_, id); }
   void post_click(int id) { post_click_item(main_, id); }
+  // Presses Generate and waits until the run on the program's worker
+  // thread is over (the buttons are enabled again); false on a timeout.
+  bool generate(DWORD timeout_ms = kWaitMs);
   // A top-level window of this program with the given caption.
   HWND wait_window(const char* caption, DWORD timeout_ms = kWaitMs) const {
     return wait_for_window(pid_, caption, timeout_ms);

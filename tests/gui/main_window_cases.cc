@@ -65,6 +65,20 @@ const char kSuccessfulRun[] =
 // give way to later ones).
 const char kSampleNotes[] = "  4 lines not kept as written (first: line 82)\r\n";
 
+// Sets the Sets column through the Options dialog (OK), so that the
+// settings differ from what the options file gave.
+bool change_columns(Program& program, const char* sets) {
+  program.post_click(ids::kOptions);
+  HWND options = program.wait_window("Options");
+  if (options == nullptr || !gui::wait_idle(options)) return false;
+  gui::set_item_text(options, 1011, sets);
+  gui::post_click_item(options, 1010);  // OK
+  return gui::wait_until([&] {
+    gui::wait_idle(program.main(), 200);
+    return !IsWindow(options);
+  });
+}
+
 // Closes the program with the Close button and waits until it has ended.
 void close_program(Program& program) {
   // The click returns once the handler has returned; the process ends after
@@ -121,6 +135,7 @@ GUI_TEST(command_line_without_quotes_reads_no_argument) {
   GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg out.cfg"));
   GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_REQUIRE(change_columns(program, "29"));
   close_program(program);
   GUI_CHECK(gui::file_exists(program.path("cfg_options.txt")));
 }
@@ -133,24 +148,51 @@ GUI_TEST(existing_options_file_is_loaded) {
   GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kOptionsLoaded);
 }
 
-GUI_TEST(close_button_saves_default_options) {
+GUI_TEST(close_writes_no_options_when_nothing_changed) {
+  // Neither a missing file nor an existing one is written when the settings
+  // stayed as they were read; a Generate changes no setting.
   Program program;
   GUI_REQUIRE(program.start());
   close_program(program);
   GUI_CHECK_EQ(static_cast<long long>(program.exit_code()), 0);
-  std::string saved;
-  GUI_REQUIRE(gui::read_file(program.path("cfg_options.txt"), &saved));
-  GUI_CHECK_EQ(saved, kDefaultOptionsFile);
+  GUI_CHECK(!gui::file_exists(program.path("cfg_options.txt")));
+
+  Program hand_edited;
+  const std::string original = "[options]\r\n  Blanks_Sets=12\r\n[prefixes]\r\n";
+  GUI_REQUIRE(gui::write_file(hand_edited.path("cfg_options.txt"), original));
+  GUI_REQUIRE(gui::write_file(hand_edited.path("in.cfg"), "seta cg_fov 90\r\n"));
+  GUI_REQUIRE(hand_edited.start(" in.cfg out.cfg"));
+  GUI_CHECK(hand_edited.generate());
+  gui::post_syscommand(hand_edited.main(), SC_CLOSE);
+  GUI_REQUIRE(hand_edited.wait_exit());
+  std::string kept;
+  GUI_REQUIRE(gui::read_file(hand_edited.path("cfg_options.txt"), &kept));
+  GUI_CHECK_EQ(kept, original);
 }
 
-GUI_TEST(close_box_saves_options) {
+GUI_TEST(close_button_saves_changed_options) {
   Program program;
   GUI_REQUIRE(program.start());
+  GUI_REQUIRE(change_columns(program, "25"));
+  close_program(program);
+  GUI_CHECK_EQ(static_cast<long long>(program.exit_code()), 0);
+  std::string saved;
+  GUI_REQUIRE(gui::read_file(program.path("cfg_options.txt"), &saved));
+  std::string expected = kDefaultOptionsFile;
+  const std::string old_line = "blanks_sets = 30 \r\n";
+  expected.replace(expected.find(old_line), old_line.size(), "blanks_sets = 25 \r\n");
+  GUI_CHECK_EQ(saved, expected);
+}
+
+GUI_TEST(close_box_saves_changed_options) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  GUI_REQUIRE(change_columns(program, "31"));
   gui::post_syscommand(program.main(), SC_CLOSE);
   GUI_REQUIRE(program.wait_exit());
   std::string saved;
   GUI_REQUIRE(gui::read_file(program.path("cfg_options.txt"), &saved));
-  GUI_CHECK_EQ(saved, kDefaultOptionsFile);
+  GUI_CHECK(gui::contains(saved, "blanks_sets = 31 \r\n"));
 }
 
 GUI_TEST(escape_and_notifications_do_nothing) {
@@ -173,7 +215,7 @@ GUI_TEST(generate_with_empty_fields) {
   Program program;
   GUI_REQUIRE(program.start());
   std::string before = log_text(program);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("Error: Select the input config file.\r\n"));
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
@@ -183,7 +225,7 @@ GUI_TEST(generate_with_missing_input) {
   Program program;
   GUI_REQUIRE(program.start(" missing.cfg"));
   std::string before = log_text(program);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("No output config file name was selected, generating..."
                                        "Done.\r\nOpenning files...Error: Can't open for read.\r\n"
@@ -199,7 +241,7 @@ GUI_TEST(generate_sample_matches_command_line_tool) {
   GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
   GUI_REQUIRE(program.start(" \"" + program.path("q3config.cfg") + "\""));
   std::string before = log_text(program);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   // The derived name is told, then the notes are summed up.
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("No output config file name was selected, generating..."
@@ -223,7 +265,7 @@ GUI_TEST(generate_to_named_output) {
   std::string expected;
   GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
   GUI_REQUIRE(program.start(" q3config.cfg \"tidy config.cfg\""));
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("tidy config.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
@@ -252,7 +294,7 @@ GUI_TEST(generate_real_configs_one_after_another) {
     GUI_REQUIRE(gui::read_file(gui::fixture(("expected_" + name).c_str()), &expected));
     program.set_text(ids::kReadFrom, name);
     program.set_text(ids::kWriteTo, "out-" + name);
-    program.click(ids::kGenerate);
+    GUI_CHECK(program.generate());
     std::string written;
     GUI_CHECK(gui::read_file(program.path(("out-" + name).c_str()), &written));
     gui::note(name);
@@ -270,7 +312,7 @@ GUI_TEST(second_generate_gives_what_a_fresh_program_gives) {
   Program fresh;
   GUI_REQUIRE(gui::write_file(fresh.path("second.cfg"), second));
   GUI_REQUIRE(fresh.start(" second.cfg out.cfg"));
-  fresh.click(ids::kGenerate);
+  GUI_CHECK(fresh.generate());
   std::string expected;
   GUI_REQUIRE(gui::read_file(fresh.path("out.cfg"), &expected));
 
@@ -278,16 +320,16 @@ GUI_TEST(second_generate_gives_what_a_fresh_program_gives) {
   GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
   GUI_REQUIRE(gui::write_file(program.path("second.cfg"), second));
   GUI_REQUIRE(program.start(" q3config.cfg first.cfg"));
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   program.set_text(ids::kReadFrom, "second.cfg");
   program.set_text(ids::kWriteTo, "out.cfg");
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
   // The same file again gives the same bytes again.
   program.set_text(ids::kWriteTo, "again.cfg");
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_REQUIRE(gui::read_file(program.path("again.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
 }
@@ -301,7 +343,7 @@ GUI_TEST(log_sums_up_the_notes) {
                               "seta cg_fov 100\r\nseta r_mode 4\r\n"));
   GUI_REQUIRE(program.start(" in.cfg out.cfg"));
   std::string before = log_text(program);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program),
                before + generate_block(std::string(kSuccessfulRun) +
                                        "  3 lines not kept as written (first: line 1)\r\n"));
@@ -309,7 +351,7 @@ GUI_TEST(log_sums_up_the_notes) {
   GUI_REQUIRE(gui::write_file(program.path("clean.cfg"), "seta r_mode 4\r\n"));
   program.set_text(ids::kReadFrom, "clean.cfg");
   before = log_text(program);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program), before + generate_block(kSuccessfulRun));
 }
 
@@ -339,7 +381,7 @@ GUI_TEST(paths_with_any_letters_typed_in) {
     program.set_text(ids::kReadFrom, std::string(folder) + "\\q3config.cfg");
     program.set_text(ids::kWriteTo, "");
     const std::string before = log_text(program);
-    program.click(ids::kGenerate);
+    GUI_CHECK(program.generate());
     GUI_CHECK_EQ(log_text(program),
                  before + generate_block("No output config file name was selected, generating..."
                                          "Done.\r\n" + std::string(kSuccessfulRun) + "  Written to " +
@@ -367,7 +409,7 @@ GUI_TEST(unquoted_paths_with_any_letters_on_the_command_line) {
     gui::note(folder);
     GUI_CHECK_EQ(program.text(ids::kReadFrom), dir + "\\config.cfg");
     GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
-    program.click(ids::kGenerate);
+    GUI_CHECK(program.generate());
     std::string written;
     GUI_CHECK(gui::read_file(dir + "\\a_config.cfg", &written));
     GUI_CHECK_EQ(written, expected);
@@ -375,7 +417,7 @@ GUI_TEST(unquoted_paths_with_any_letters_on_the_command_line) {
 
     GUI_REQUIRE(program.start(" " + dir + "\\config.cfg " + dir + "\\tidy.cfg"));
     GUI_CHECK_EQ(program.text(ids::kWriteTo), dir + "\\tidy.cfg");
-    program.click(ids::kGenerate);
+    GUI_CHECK(program.generate());
     GUI_CHECK(gui::read_file(dir + "\\tidy.cfg", &written));
     GUI_CHECK_EQ(written, expected);
   }
@@ -394,6 +436,25 @@ std::string numbered_lines(std::size_t length) {
 }
 }  // namespace
 
+namespace {
+// The pane's rule, one text at a time: a pane of 31744 bytes or more first
+// loses its lines up to the first line start at or after byte 1024.
+std::string appended(std::string pane, const std::string& text) {
+  if (pane.size() >= 31744) pane.erase(0, pane.find('\n', 1023) + 1);
+  return pane + text;
+}
+
+// One Generate of empty fields, text by text.
+std::string after_empty_generate(std::string pane) {
+  for (const std::string& text :
+       {std::string(kGenerating), kSeparator, std::string("Error: Select the input config file.\r\n"),
+        kSeparator}) {
+    pane = appended(pane, text);
+  }
+  return pane;
+}
+}  // namespace
+
 GUI_TEST(log_is_trimmed_at_its_limit) {
   Program program;
   GUI_REQUIRE(program.start());
@@ -403,32 +464,36 @@ GUI_TEST(log_is_trimmed_at_its_limit) {
   // never 31744, so nothing is dropped.
   const std::string below = numbered_lines(31603);
   program.set_text(ids::kLog, below);
-  program.click(ids::kGenerate);
+  GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program), below + block);
 
   // From 31604 bytes it holds 31744 before the last separator, and loses
-  // its first 1024 bytes then.
+  // its first lines then: whole lines, never part of one.
   const std::string at = numbered_lines(31604);
   program.set_text(ids::kLog, at);
-  program.click(ids::kGenerate);
-  GUI_CHECK_EQ(log_text(program), at.substr(1024) + block);
+  GUI_CHECK(program.generate());
+  const std::size_t cut = at.find('\n', 1023) + 1;
+  GUI_CHECK(cut > 1024 && at.compare(cut, 9, "log line ") == 0);
+  GUI_CHECK_EQ(log_text(program), at.substr(cut) + block);
 
-  // At its limit a pane of 32767 bytes loses 1024 before each text.
+  // At its limit a pane of 32767 bytes loses lines before each text.
   const std::string full = numbered_lines(32767);
   program.set_text(ids::kLog, full);
   GUI_CHECK_EQ(log_text(program).size(), full.size());
-  program.click(ids::kGenerate);
-  // 32767 - 1024 + 30 = 31773 bytes; the separator then drops 1024 more, and
-  // the last two texts fit: 30749 + 72 + 38 + 72 = 30931 bytes.
-  GUI_CHECK_EQ(log_text(program), full.substr(2048) + block);
+  GUI_CHECK(program.generate());
+  GUI_CHECK_EQ(log_text(program), after_empty_generate(full));
 
-  // Many runs in a row never take the pane past 32767 bytes.
+  // Many runs in a row never take the pane past 32767 bytes, and it always
+  // starts with a whole line.
   for (int i = 0; i < 8; ++i) {
-    program.click(ids::kGenerate);
+    GUI_CHECK(program.generate());
     std::string text = log_text(program);
     GUI_REQUIRE(text.size() <= 32767);
     GUI_REQUIRE(text.size() >= block.size() &&
                 text.compare(text.size() - block.size(), block.size(), block) == 0);
+    GUI_REQUIRE(text.compare(0, 9, "log line ") == 0 || text.compare(0, 2, "\r\n") == 0 ||
+                text.compare(0, 10, "Generating") == 0 || text.compare(0, 5, "-----") == 0 ||
+                text.compare(0, 6, "Error:") == 0);
   }
 }
 
@@ -439,6 +504,7 @@ GUI_TEST(read_only_options_file_shows_error_at_close) {
   GUI_REQUIRE(gui::write_file(options, original));
   GUI_REQUIRE(gui::set_read_only(options, true));
   GUI_REQUIRE(program.start());
+  GUI_REQUIRE(change_columns(program, "8"));
   program.post_click(ids::kClose);
   HWND box = program.wait_window("Error");
   GUI_REQUIRE(box != nullptr);
@@ -460,6 +526,7 @@ GUI_TEST(options_file_not_understood_is_kept_and_the_box_says_why) {
   const std::string original = "blanks_sets = 7\r\nmy notes\r\n";
   GUI_REQUIRE(gui::write_file(options, original));
   GUI_REQUIRE(program.start());
+  GUI_REQUIRE(change_columns(program, "8"));
   program.post_click(ids::kClose);
   HWND box = program.wait_window("Error");
   GUI_REQUIRE(box != nullptr);
@@ -620,28 +687,33 @@ GUI_TEST(enter_presses_generate) {
   HWND field = GetDlgItem(program.main(), ids::kReadFrom);
   PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC0000001);
-  GUI_CHECK(gui::wait_until([&] { return log_text(program).size() > before.size(); }));
-  GUI_CHECK_EQ(log_text(program),
-               before + generate_block("Error: Select the input config file.\r\n"));
+  const std::string expected = before + generate_block("Error: Select the input config file.\r\n");
+  GUI_CHECK(gui::wait_until([&] { return log_text(program) == expected; }));
+  GUI_CHECK_EQ(log_text(program), expected);
 }
 
 namespace {
 // In reading order, which is the Tab order.
 const gui::TemplateControl kControls[] = {
     {-1, "Button", "", 5, 5, 217, 49, BS_GROUPBOX, WS_TABSTOP},
-    {-1, "Static", "Read From:", 12, 17, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    {-1, "Static", "&Read From:", 12, 17, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
     {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
     {1000, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
-    {-1, "Static", "Write To:", 12, 36, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
+    {-1, "Static", "&Write To:", 12, 36, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
     {103, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
     {1001, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     // The log pane's text is the log by now.
     {1003, "Edit", nullptr, 5, 60, 217, 62,
      WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, ES_AUTOHSCROLL},
-    {1002, "Button", "&Generate", 5, 129, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
-    {1006, "Button", "&Options", 60, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {1005, "Button", "&About", 116, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {1004, "Button", "&Close", 172, 129, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    // The status row: the error icon (hidden until a run fails), the last
+    // run in one line, Details (enabled when lines were not kept).
+    {1007, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
+    {1008, "Static", "", 18, 128, 150, 10, SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
+    {1009, "Button", "&Details...", 172, 126, 50, 13, WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
+    {1002, "Button", "&Generate", 5, 145, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
+    {1006, "Button", "&Options", 60, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1005, "Button", "&About", 116, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {1004, "Button", "&Close", 172, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
 };
 }  // namespace
 
@@ -650,13 +722,12 @@ GUI_TEST(window_matches_its_template) {
   GUI_REQUIRE(program.start());
   HWND main = program.main();
   const LONG style = GetWindowLongA(main, GWL_STYLE);
-  const LONG required = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  const LONG required = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                        WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT | DS_FIXEDSYS;
   GUI_CHECK_EQ(style & required, required);
-  GUI_CHECK_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
-  GUI_CHECK((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
   GUI_CHECK(GetParent(main) == nullptr && GetWindow(main, GW_OWNER) == nullptr);
 
-  gui::check_template(main, 227, 150, kControls, sizeof kControls / sizeof kControls[0]);
+  gui::check_template(main, 227, 166, kControls, sizeof kControls / sizeof kControls[0]);
   GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
 
   // Tab from Read From, where the focus starts: each row left to right,
@@ -801,4 +872,194 @@ GUI_TEST(program_carries_manifest_and_version) {
   GUI_CHECK_EQ(text(L"ProductName"), "Ordwell");
   GUI_CHECK_EQ(text(L"FileDescription"), "Ordwell - tidies Quake-family game configs");
   GUI_CHECK_EQ(text(L"OriginalFilename"), "ordwell.exe");
+}
+
+namespace {
+bool button_enabled(const Program& program, int id) {
+  return IsWindowEnabled(GetDlgItem(program.main(), id)) != FALSE;
+}
+
+bool status_icon_shown(const Program& program) {
+  return (GetWindowLongA(GetDlgItem(program.main(), 1007), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::string status_text(const Program& program) { return program.text(1008); }
+
+constexpr int kDetails = 1009;
+
+RECT client_rect_of(HWND window, int id) {
+  RECT r;
+  GetWindowRect(GetDlgItem(window, id), &r);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+}  // namespace
+
+GUI_TEST(generate_runs_on_a_worker_thread) {
+  // A config of 1.5 MB with 75,000 settings (some seconds of work): while it
+  // converts, the buttons are disabled, the window answers at once and the
+  // log shows the stages so far.
+  std::string config;
+  for (int i = 0; config.size() < 1536u * 1024; ++i) {
+    config += "seta cg_var" + std::to_string(i) + " \"" + std::to_string(i % 97) + "\"\r\n";
+  }
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("big.cfg"), config));
+  GUI_REQUIRE(program.start(" big.cfg out.cfg"));
+  const DWORD started = GetTickCount();
+  program.click(ids::kGenerate);
+  bool seen_busy = false;
+  bool answered = true;
+  bool log_partial = false;
+  const bool finished = gui::wait_until(
+      [&] {
+        const bool busy = !button_enabled(program, ids::kGenerate);
+        if (!busy) return true;
+        seen_busy = true;
+        for (int id : {ids::kOptions, ids::kAbout, ids::kClose, ids::kBrowseIn}) {
+          GUI_CHECK(!button_enabled(program, id));
+        }
+        DWORD_PTR ignored = 0;
+        answered = answered && SendMessageTimeoutA(program.main(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                                                   1000, &ignored) != 0;
+        const std::string log = log_text(program);
+        if (gui::contains(log, "Openning files...Done.") && log.find("Success!") == std::string::npos) {
+          log_partial = true;
+        }
+        return false;
+      },
+      60000);
+  gui::note("the run took " + std::to_string(GetTickCount() - started) + " ms");
+  GUI_REQUIRE(finished);
+  GUI_CHECK(seen_busy);
+  GUI_CHECK(answered);
+  GUI_CHECK(log_partial);
+  GUI_CHECK(gui::contains(log_text(program), "Closing files...Done. Success!\r\n"));
+  GUI_CHECK(button_enabled(program, ids::kOptions) && button_enabled(program, ids::kClose));
+  GUI_CHECK(gui::file_exists(program.path("out.cfg")));
+}
+
+GUI_TEST(close_during_a_run_waits_for_it) {
+  std::string config;
+  for (int i = 0; config.size() < 1536u * 1024; ++i) {
+    config += "bind k" + std::to_string(i) + " \"say " + std::to_string(i) + "\"\r\n";
+  }
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("big.cfg"), config));
+  GUI_REQUIRE(program.start(" big.cfg out.cfg"));
+  program.click(ids::kGenerate);
+  // The close box ends the program once the output is written whole.
+  gui::post_syscommand(program.main(), SC_CLOSE);
+  GUI_REQUIRE(program.wait_exit(60000));
+  std::string written;
+  GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
+  GUI_CHECK(written.size() > config.size() / 2);
+}
+
+GUI_TEST(failed_run_shows_an_error_icon) {
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("clean.cfg"), "seta r_mode 4\r\n"));
+  GUI_REQUIRE(program.start(" missing.cfg out.cfg"));
+  GUI_CHECK(!status_icon_shown(program));
+  GUI_CHECK_EQ(status_text(program), "");
+  GUI_CHECK(program.generate());
+  GUI_CHECK(status_icon_shown(program));
+  GUI_CHECK_EQ(status_text(program), "Error: Can't open for read.");
+  GUI_CHECK(!button_enabled(program, kDetails));
+  // The next run that succeeds clears it.
+  program.set_text(ids::kReadFrom, "clean.cfg");
+  GUI_CHECK(program.generate());
+  GUI_CHECK(!status_icon_shown(program));
+  GUI_CHECK_EQ(status_text(program), "Done. Success!");
+}
+
+GUI_TEST(details_lists_the_lines_not_kept) {
+  // The same lines as ordwell-cli --report prints for the same file.
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_report_notes.txt"), &expected));
+  std::string report;
+  for (char c : expected) report += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Program program;
+  GUI_REQUIRE(copy_fixture(program, "notes.cfg"));
+  GUI_REQUIRE(program.start(" notes.cfg out.cfg"));
+  GUI_CHECK(!button_enabled(program, kDetails));
+  GUI_CHECK(program.generate());
+  GUI_CHECK(button_enabled(program, kDetails));
+  GUI_CHECK(gui::contains(status_text(program), " lines not kept as written (first: line 1)"));
+  program.post_click(kDetails);
+  HWND details = program.wait_window("Lines not kept as written");
+  GUI_REQUIRE(details != nullptr);
+  GUI_CHECK(gui::wait_idle(details));
+  GUI_CHECK_EQ(gui::item_text(details, 1020), report);
+  // Escape closes it, as Close does.
+  gui::press_key_on(gui::focused_control(details), VK_ESCAPE);
+  GUI_CHECK(gui::wait_until([&] {
+    gui::wait_idle(program.main(), 200);
+    return !IsWindow(details);
+  }));
+  GUI_CHECK(IsWindowEnabled(program.main()));
+}
+
+GUI_TEST(alt_letters_reach_the_path_fields) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND main = program.main();
+  const struct {
+    char letter;
+    int field;
+  } keys[] = {{'W', ids::kWriteTo}, {'R', ids::kReadFrom}, {'W', ids::kWriteTo}};
+  for (const auto& key : keys) {
+    HWND target = gui::focused_control(main);
+    GUI_REQUIRE(target != nullptr);
+    const LPARAM alt = 1 | (1 << 29);
+    PostMessageA(target, WM_SYSKEYDOWN, static_cast<WPARAM>(key.letter), alt);
+    PostMessageA(target, WM_SYSCHAR, static_cast<WPARAM>(key.letter + ('a' - 'A')), alt);
+    PostMessageA(target, WM_SYSKEYUP, static_cast<WPARAM>(key.letter), alt | static_cast<LPARAM>(0xC0000000u));
+    GUI_CHECK(gui::wait_until([&] {
+      gui::wait_idle(main, 200);
+      return gui::focused_control(main) == GetDlgItem(main, key.field);
+    }));
+  }
+}
+
+GUI_TEST(window_resizes_with_its_fields_and_log) {
+  Program program;
+  GUI_REQUIRE(program.start());
+  HWND main = program.main();
+  RECT frame;
+  GetWindowRect(main, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const RECT log = client_rect_of(main, ids::kLog);
+  const RECT read_from = client_rect_of(main, ids::kReadFrom);
+  const RECT browse = client_rect_of(main, ids::kBrowseIn);
+  const RECT about = client_rect_of(main, ids::kAbout);
+  const RECT close = client_rect_of(main, ids::kClose);
+  const RECT details = client_rect_of(main, kDetails);
+
+  const int dx = 300, dy = 150;
+  SetWindowPos(main, nullptr, 0, 0, width + dx, height + dy, SWP_NOMOVE | SWP_NOZORDER);
+  GUI_CHECK(gui::wait_idle(main));
+  auto moved = [&](int id, const RECT& before, int left, int top, int grow_x, int grow_y) {
+    const RECT now = client_rect_of(main, id);
+    gui::note("control " + std::to_string(id));
+    GUI_CHECK_EQ(now.left - before.left, left);
+    GUI_CHECK_EQ(now.top - before.top, top);
+    GUI_CHECK_EQ((now.right - now.left) - (before.right - before.left), grow_x);
+    GUI_CHECK_EQ((now.bottom - now.top) - (before.bottom - before.top), grow_y);
+  };
+  moved(ids::kLog, log, 0, 0, dx, dy);
+  moved(ids::kReadFrom, read_from, 0, 0, dx, 0);
+  moved(ids::kBrowseIn, browse, dx, 0, 0, 0);
+  moved(ids::kAbout, about, dx * 2 / 3, dy, 0, 0);
+  moved(ids::kClose, close, dx, dy, 0, 0);
+  moved(kDetails, details, dx, dy, 0, 0);
+
+  // Today's size is the smallest it gets.
+  SetWindowPos(main, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER);
+  GUI_CHECK(gui::wait_idle(main));
+  GetWindowRect(main, &frame);
+  GUI_CHECK_EQ(frame.right - frame.left, width);
+  GUI_CHECK_EQ(frame.bottom - frame.top, height);
+  moved(ids::kLog, log, 0, 0, 0, 0);
 }

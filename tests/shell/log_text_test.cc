@@ -55,6 +55,50 @@ TEST(LogText, PaneOf31743BytesIsNotTrimmed) {
   EXPECT_EQ(pane.buffer[32767], '\0');
 }
 
+// Lines of 50 bytes ("line 00001 ......\r\n"), cut to bytes.
+std::string numbered_lines(std::size_t bytes) {
+  std::string text;
+  for (int line = 1; text.size() < bytes; ++line) {
+    std::string number = std::to_string(line);
+    text += "line " + std::string(5 - number.size(), '0') + number + " " + std::string(37, '.') + "\r\n";
+  }
+  text.resize(bytes);
+  return text;
+}
+
+TEST(LogText, TrimDropsWholeLines) {
+  Pane pane;
+  const std::string old = numbered_lines(31744);
+  std::memcpy(pane.buffer.data(), old.data(), old.size());
+  pane.length = old.size();
+  pane.append("new\r\n");
+  // Lines start at multiples of 50: 1050 is the first start after byte 1024.
+  EXPECT_EQ(pane.text(), old.substr(1050) + "new\r\n");
+}
+
+TEST(LogText, TrimKeepsALineThatStartsRightAtTheCut) {
+  Pane pane;
+  // A line end as byte 1023: the line from byte 1024 on stays whole.
+  std::string old = std::string(1022, 'a') + "\r\n";
+  old += numbered_lines(31744 - old.size());
+  std::memcpy(pane.buffer.data(), old.data(), old.size());
+  pane.length = old.size();
+  pane.append("x");
+  EXPECT_EQ(pane.text(), old.substr(1024) + "x");
+}
+
+TEST(LogText, TrimOfALongLineTakesItWhole) {
+  Pane pane;
+  // The first line runs over 5,000 bytes: all of it goes.
+  std::string old = std::string(4998, 'w') + "\r\n";
+  old += numbered_lines(31744 - old.size());
+  std::memcpy(pane.buffer.data(), old.data(), old.size());
+  pane.length = old.size();
+  pane.append("x");
+  EXPECT_EQ(pane.text(), old.substr(5000) + "x");
+}
+
+// Without any line end, the pane is cut at a character boundary.
 TEST(LogText, PaneOf31744BytesLosesItsFirst1024) {
   Pane pane;
   pane.fill(31744);

@@ -1,0 +1,73 @@
+#include "shell/generate_job_win32.h"
+
+#include <process.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/progress_log.h"
+
+namespace ordwell {
+namespace {
+
+// The worker's log: each text goes to the window as a message of its own,
+// in order, and into the run's copy.
+class PostingLog : public ProgressLog {
+ public:
+  explicit PostingLog(GenerateRun& run) : run_(run) {}
+  void append(const char* text) override {
+    if (text == nullptr) return;
+    run_.log_text += text;
+    auto copy = std::make_unique<std::string>(text);
+    if (PostMessageW(run_.window, kLogTextMessage, 0, reinterpret_cast<LPARAM>(copy.get()))) {
+      copy.release();
+    }
+  }
+
+ private:
+  GenerateRun& run_;
+};
+
+unsigned __stdcall run_generate(void* context) {
+  auto* run = static_cast<GenerateRun*>(context);
+  PostingLog log(*run);
+  // Room for the output as typed, or for the input with the "a_" prefix.
+  std::vector<char> output_path(run->output.size() + run->input.size() + 3, '\0');
+  run->output.copy(output_path.data(), run->output.size());
+  run->result = convert_config(run->input.c_str(), output_path.data(), output_path.size(),
+                               run->settings, log);
+  // Always answered: the window waits for this message to enable its buttons.
+  while (!PostMessageW(run->window, kRunDoneMessage, 0, reinterpret_cast<LPARAM>(run))) Sleep(10);
+  return 0;
+}
+
+}  // namespace
+
+bool GenerateJob::start(HWND window, const std::string& input, const std::string& output,
+                        const Settings& settings) {
+  if (running()) return false;
+  auto run = std::make_unique<GenerateRun>();
+  run->window = window;
+  run->input = input;
+  run->output = output;
+  run->settings = settings;
+  const uintptr_t thread = _beginthreadex(nullptr, 0, run_generate, run.get(), 0, nullptr);
+  if (thread == 0) return false;
+  run.release();
+  thread_ = reinterpret_cast<HANDLE>(thread);
+  return true;
+}
+
+GenerateRun* GenerateJob::finish(LPARAM done) {
+  wait();
+  return reinterpret_cast<GenerateRun*>(done);
+}
+
+void GenerateJob::wait() {
+  if (thread_ == nullptr) return;
+  WaitForSingleObject(thread_, INFINITE);
+  CloseHandle(thread_);
+  thread_ = nullptr;
+}
+
+}  // namespace ordwell

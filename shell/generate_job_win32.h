@@ -1,0 +1,50 @@
+// One Generate on a worker thread: the window stays responsive while a
+// large config converts. The worker posts each log text to the window as it
+// comes (kLogTextMessage) and its result at the end (kRunDoneMessage); the
+// window appends, and owns what the messages carry.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/settings.h"
+#include "engine/convert_file.h"
+
+namespace ordwell {
+
+// lparam: a std::string* with one log text; the window deletes it.
+constexpr UINT kLogTextMessage = WM_APP + 1;
+// lparam: the GenerateRun*; the window hands it back to GenerateJob::finish.
+constexpr UINT kRunDoneMessage = WM_APP + 2;
+
+struct GenerateRun {
+  HWND window = nullptr;
+  std::string input;
+  std::string output;  // as typed; empty for the derived "a_" name
+  Settings settings;   // a copy: the dialog may not change what a run reads
+  FileConversion result;
+  std::string log_text;  // what the run wrote to the log
+};
+
+class GenerateJob {
+ public:
+  GenerateJob() = default;
+  GenerateJob(const GenerateJob&) = delete;
+  GenerateJob& operator=(const GenerateJob&) = delete;
+  ~GenerateJob() { wait(); }
+
+  bool running() const { return thread_ != nullptr; }
+  // Starts the run; false (nothing started) when no thread could be made.
+  bool start(HWND window, const std::string& input, const std::string& output,
+             const Settings& settings);
+  // For kRunDoneMessage: waits for the thread to end and hands over its run.
+  GenerateRun* finish(LPARAM done);
+  // Waits for a run still going (the window is closing).
+  void wait();
+
+ private:
+  HANDLE thread_ = nullptr;
+};
+
+}  // namespace ordwell

@@ -61,11 +61,13 @@ constexpr char kUsageAndOptions[] =
     "a terminal, unless NO_COLOR is set.\n"
     "\n"
     "After each FILE, a line \"  N lines not kept as written (--report lists\n"
-    "them)\" counts the lines whose settings the new config does not hold as\n"
-    "written. --report names each with its kind: dropped (nothing kept),\n"
-    "several commands (only the first command of the line was read), words\n"
-    "ignored (words after the value), replaced (a later line for the same\n"
-    "name won).\n"
+    "them)\" counts the lines whose effect in the game differs in the new\n"
+    "config. --report names each with its kind: dropped (a command that sets\n"
+    "nothing), words ignored (words after what the command takes), cleared (a\n"
+    "later unbindall, unbind, unaliasall or cvar_restart undoes it), moved\n"
+    "after the settings (a command that ran among them now runs after them),\n"
+    "replaced (a later line for the same name won), comment holds ; and\n"
+    "comment left out.\n"
     "\n";
 
 constexpr char kOptionsFileRule[] =

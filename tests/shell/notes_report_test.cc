@@ -21,12 +21,12 @@ TEST(NotesReport, ListsEachNoteAsTheReportDoes) {
   const std::vector<Note> notes = {
       note(1, NoteKind::kReplaced, "bind x \"+attack\"", 4),
       note(2, NoteKind::kDropped, "vid_restart"),
-      note(3, NoteKind::kSeveralCommands, "seta cg_fov 90; seta cg_fov 100"),
+      note(3, NoteKind::kMoved, "echo done"),
   };
   EXPECT_EQ(notes_report_text("C:\\Games\\baseq3\\a.cfg", notes),
             "a.cfg:1: replaced: bind x \"+attack\" (line 4 wins)\r\n"
             "a.cfg:2: dropped: vid_restart\r\n"
-            "a.cfg:3: several commands: seta cg_fov 90; seta cg_fov 100\r\n");
+            "a.cfg:3: moved after the settings: echo done\r\n");
   EXPECT_EQ(notes_report_text("a.cfg", {notes[1]}), "a.cfg:2: dropped: vid_restart\r\n");
   EXPECT_EQ(notes_report_text("a.cfg", {}), "");
 }

@@ -11,7 +11,7 @@ namespace ordwell {
 constexpr std::size_t kAboutTextSize = kLineBufferSize;
 
 // The pieces of the text, in order; the text is their plain concatenation.
-constexpr std::size_t kAboutFragmentCount = 37;
+constexpr std::size_t kAboutFragmentCount = 45;
 extern const char* const kAboutFragments[kAboutFragmentCount];
 
 // Writes the joined fragments into buffer (NUL-terminated, cut to size - 1

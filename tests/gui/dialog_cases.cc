@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/dialog_ids.h"
+#include "shell/about_text.h"
 #include "tests/gui/gui_test.h"
 
 using gui::contains;
@@ -20,46 +21,12 @@ const char kBuiltInPrefixText[] =
     "cg_ cl_ m_ com_ r_ net_ vid_ s_ sv_ g_ bot_ in_ scr_ joy_con_ cm_ ui_ "
     "vm_ gl_";
 
-// The About text, written out fragment by fragment: the program's own
-// wording stands in fragments 3, 4 and 26.
-const std::string kAboutText =
-    std::string("Ordwell\r\n") + std::string(72, '-') + "\r\n\r\n" +
-    "Written by the Ordwell developers.\r\n"
-    "E-mail: ordwell@example.org   Web: https://ordwell.example.org/\r\n\r\n"
-    "Thank you for downloading and trying Ordwell.\r\n\r\n"
-    "Basically what this program can do is take a messy config that are "
-    "usually made by games such as Quake 1/2/3, Half life, etc and parse "
-    "it outputting a much nicer and much better orginized copy."
-    "Easiest way to see what I mean is to take q3config.cfg (which is very "
-    "ugly looking) and click Generate, then check the output "
-    "a_q3config.cfg. It should be parsed and hopefully you'll like the "
-    "output.\r\n\r\n"
-    "HOW-TO-USE: \r\n"
-    "Select input file using \"...\" button, or type in the file name, then "
-    "select the output file (if you don't select this a file name will be "
-    "auto-generated using input filename and prefix \"a_\". Now simply click "
-    "\"Generate\" to make the new config. use options to adjust some "
-    "variables to help you achieve the result you are looking for. \r\n\r\n"
-    "TROUBLESHOOTING: \r\n"
-    "Get a MessageBox saying \"Failed to open cfg_options.txt for write, "
-    "can't save options.\". This is probably caused because you have "
-    "cfg_options.txt set to Read Only. Right click on the file and select "
-    "Property, then uncheck Read only option. If this doesn't help close "
-    "the program and try deleting the file if it already exists, then run "
-    "program again and close it again. The error should go away.\r\n\r\n"
-    "If you find any other bugs, please report them by e-mail to "
-    "ordwell@example.org.\r\n\r\n"
-    "HISTORY:\r\n"
-    "2.1: Fixed a bug where the program didn't clear all the extra "
-    "characters read from original config and kept them, therefore messing "
-    "up some of the layout. Added feature so now if you drag in a CFG it "
-    "will auto put it in the edit box for you. \r\n"
-    "2.0: Wow, big step. Wrote new interface (ported from Win32 Console to "
-    "Win32 Application with User Interface). Fixed a bug which didn't read "
-    "entire value if no quotes were used (those ugly configs don't get "
-    "worse). \r\n"
-    "1.0-1.4: Created the program and fixed some minor bugs, also did some "
-    "tweaking for better performance.\r\n\r\n";
+// The About text as the program builds it (its pieces are tested natively).
+std::string about_text() {
+  char buffer[ordwell::kAboutTextSize];
+  const std::size_t length = ordwell::build_about_text(buffer, sizeof buffer);
+  return std::string(buffer, length);
+}
 
 // Under Wine a modal loop that has gone idle does not always wake up for a
 // message posted from another process; a sent message wakes it. So the
@@ -640,8 +607,8 @@ GUI_TEST(about_shows_help_text) {
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   GUI_CHECK(!IsWindowEnabled(program.main()));
-  GUI_CHECK_EQ(gui::item_text(about, DLGID_ABOUT_TEXT), kAboutText);
-  GUI_CHECK_EQ(static_cast<long long>(kAboutText.size()), 2061);
+  GUI_CHECK_EQ(gui::item_text(about, DLGID_ABOUT_TEXT), about_text());
+  GUI_CHECK(about_text().find("WHAT IS KEPT") != std::string::npos);
   // Centred over the main window: the two frames share their middle (to
   // the pixel that halving an odd difference loses).
   RECT main_rect, about_rect;

@@ -18,8 +18,10 @@ namespace {
 //   26: 84 ("If you find any other bugs, please report them by e-mail to
 //           ordwell@example.org." 80 + CRLF CRLF)
 //   27..37: 10+62+70+68+44+70+70+66+10+70+36 = 576
-//   total: 9 + 76 + 36 + 67 + 1213 + 84 + 576 = 2061
-constexpr std::size_t kExpectedLength = 2061;
+//   the WHAT IS KEPT block before TROUBLESHOOTING:
+//          16+67+69+70+69+71+69+37 = 468
+//   total: 9 + 76 + 36 + 67 + 1213 + 468 + 84 + 576 = 2529
+constexpr std::size_t kExpectedLength = 2529;
 
 std::string about_text() {
   char buffer[kAboutTextSize];
@@ -52,6 +54,8 @@ TEST(AboutText, EndsWithTheHistory) {
 TEST(AboutText, JoinsFragmentsWithNothingBetween) {
   const std::string text = about_text();
   EXPECT_NE(text.find("better orginized copy.Easiest way"), std::string::npos);
+  EXPECT_NE(text.find("for. \r\n\r\nWHAT IS KEPT: \r\nExec'ing"), std::string::npos);
+  EXPECT_NE(text.find("effect differs. \r\n\r\nTROUBLESHOOTING"), std::string::npos);
   EXPECT_NE(text.find("get worse). \r\n1.0-1.4"), std::string::npos);
   EXPECT_NE(text.find("go away.\r\n\r\nIf you find any other bugs"),
             std::string::npos);

@@ -27,7 +27,9 @@ std::string console_commands_dir() {
   return probe ? dir : std::string();
 }
 
-std::string tidy(const std::string& input, const ordwell::Settings& settings = ordwell::Settings()) {
+std::string tidy(const std::string& input) {
+  ordwell::Settings settings;
+  ordwell::apply_default_options(settings);
   return ordwell::convert_text(input, settings).output;
 }
 
@@ -109,13 +111,18 @@ const std::map<std::string, Game> kCorpusGames = {
     {"37", Game::kWarsow},
 };
 
-// Configs over the command buffer of Quake 3 1.32 (16,384 bytes): the game
-// runs no part of such a file, the original or the tidied one. The log says
-// when a tidied file is over it; here both are compared as ioquake3 and the
-// other ports run them.
+// Configs over the command buffer of Quake 3 1.32 and RTCW (16,384 bytes):
+// the game runs no part of such a file. With the default value columns the
+// padding takes these tidied files over it (the log says so, and lower
+// columns bring them back); 08's original is over it already. Here both
+// sides are compared as ioquake3 and the other ports, which take 128 KiB,
+// run them.
 const std::map<std::string, const char*> kOverTheBuffer = {
-    {"06", "the tidied file (27 KB with its value columns) is over it; the original (15,574 bytes) is not"},
-    {"08", "the original (20,060 bytes) is over it; the tidied file is not"},
+    {"06", "tidied 27,835 bytes (original 15,574)"},
+    {"07", "tidied 21,601 bytes (original 10,922)"},
+    {"08", "original 20,060 bytes, tidied 20,601"},
+    {"26", "tidied 17,989 bytes (original 9,248)"},
+    {"27", "tidied 17,989 bytes (original 9,089)"},
 };
 
 TEST(GameStateCorpus, EveryConfigLeavesTheSameStateInItsGame) {
@@ -133,9 +140,8 @@ TEST(GameStateCorpus, EveryConfigLeavesTheSameStateInItsGame) {
     const ConsoleState after = exec_config(tidied, game->second, commands, over_the_buffer);
     const bool same = before == after;
     if (over_the_buffer) {
-      EXPECT_NE(exec_config(input, game->second, commands).ran,
-                exec_config(tidied, game->second, commands).ran)
-          << name << " is listed as over the buffer on one side only";
+      EXPECT_FALSE(exec_config(tidied, game->second, commands).ran)
+          << name << " is listed as over the buffer, but its tidied file runs";
     }
     std::string difference = before.difference(after);
     if (difference.size() > 3000) difference.resize(3000);

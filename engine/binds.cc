@@ -1,5 +1,6 @@
 #include "engine/binds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -73,7 +74,10 @@ CommandValue read_command_value(Scanner& scanner, const char* rest) {
   if (rest == nullptr) return value;
   if (std::strchr(rest, '"') == nullptr) {
     value.text = std::string(trim_ascii_blanks(rest));
-    value.present = !value.text.empty();
+    // Bytes 0x80-0xFF alone are blanks to most engines: no value then.
+    value.present = std::any_of(value.text.begin(), value.text.end(),
+                                [](char c) { return !is_scanner_blank(c); });
+    if (!value.present) value.text.clear();
     return value;
   }
   // Words as the console reads them: quotes taken off, joined by one blank.

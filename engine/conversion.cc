@@ -21,6 +21,20 @@ constexpr std::string_view kBlockClose = "*/";
 // A command passed through as written.
 std::string as_written(std::string_view command) { return std::string(command); }
 
+// A quote that opens right after a word's last byte ('name"value"') is
+// read two ways: Quake 1 and 2 keep it in the word, the Quake 3 family ends
+// the word there. Such a command is kept as written, for each game to read
+// as it always did.
+bool opens_a_quote_inside_a_word(std::string_view command) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (command[i] != '"') continue;
+    if (!quoted && i > 0 && command[i - 1] != '"' && !is_scanner_blank(command[i - 1])) return true;
+    quoted = !quoted;
+  }
+  return false;
+}
+
 // Quake 1 and 2 and Quake 3 1.32 cut a line at ";" even inside a "//"
 // comment: such a ";" outside quotes runs the rest as a command there.
 bool holds_command_semicolon(std::string_view comment) {
@@ -39,11 +53,15 @@ std::string lowered(std::string text) {
 
 // A line of a /* */ comment block: sets rest to what follows the block's
 // end on the same line (empty when nothing does).
-bool block_comment_line(std::string_view line, bool& in_block, std::string_view& rest) {
+// closed_later: a "*/" stands somewhere after this line's start; a "/*"
+// that nothing closes is no comment block (only some engines would take it
+// as one, to the end of the file).
+bool block_comment_line(std::string_view line, bool closed_later, bool& in_block, std::string_view& rest) {
   rest = std::string_view();
   std::string_view text = trim_ascii_blanks(line);
   if (!in_block) {
     if (text.substr(0, kBlockOpen.size()) != kBlockOpen) return false;
+    if (!closed_later && text.find(kBlockClose, kBlockOpen.size()) == std::string_view::npos) return false;
     in_block = true;
     text.remove_prefix(kBlockOpen.size());
   }
@@ -79,8 +97,11 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
     std::size_t end = std::min(next_cr, next_lf);
     ++number;
     // A line is read whole, however long: cut into pieces, a long value
-    // would become a command of its own.
-    fn(bytes.substr(start, end - start), LinePlace{number, static_cast<uint32_t>(start)});
+    // would become a command of its own. It ends at a NUL byte, where the
+    // games' text ends too.
+    std::string_view line = bytes.substr(start, end - start);
+    line = line.substr(0, line.find('\0'));
+    fn(line, LinePlace{number, static_cast<uint32_t>(start)});
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
       ++end;
     }
@@ -90,7 +111,7 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
 
 void Conversion::plan_line(std::string_view line, uint32_t number) {
   std::string_view rest;
-  if (block_comment_line(line, plan_block_comment_, rest)) {
+  if (block_comment_line(line, closed_later(line), plan_block_comment_, rest)) {
     if (rest.empty()) return;
     line = rest;
   }
@@ -111,6 +132,15 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
       case CommandKind::kCvarRestart:
         plan_.cvar_restart = here;
         break;
+      case CommandKind::kAlias: {
+        const char* position = scanner_.read_token(after);
+        const std::string name = lowered(scanner_.token());
+        // An alias line without a text defines nothing.
+        if (!name.empty() && read_command_value(scanner_, position).present) {
+          plan_.alias_definitions.emplace_back(name, here);
+        }
+        break;
+      }
       case CommandKind::kUnbind:
       case CommandKind::kUnalias: {
         scanner_.read_token(after);
@@ -127,6 +157,18 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
       default:
         break;
     }
+  }
+}
+
+void Conversion::settle_plan() {
+  // The aliases that the tidied file still defines: a call of one is a
+  // command wherever it stands, as it is when the tidied file is read again.
+  plan_.alias_names.clear();
+  for (const auto& [name, definition] : plan_.alias_definitions) {
+    const auto unaliases = plan_.unaliases.find(name);
+    const Clearing clearing = first_clearing_after(
+        definition.ordinal, plan_.unaliasall, unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+    if (clearing.ordinal == 0) plan_.alias_names.insert(name);
   }
 }
 
@@ -194,14 +236,19 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   const char* rest = scanner_.read_token(text);
   const std::string word = scanner_.token();
   CommandClass kind = classify_command(word);
-  if (kind.kind == CommandKind::kVariable && alias_names_.count(lowered(word)) != 0) {
-    kind.kind = CommandKind::kOther;  // a call of an alias defined above
+  if (kind.kind == CommandKind::kVariable && plan_.alias_names.count(lowered(word)) != 0) {
+    // A call of an alias the config defines: anywhere, since the tidied
+    // file defines its aliases after the commands of its start block.
+    kind.kind = CommandKind::kOther;
   }
   const bool leading = !settings_seen_;
   auto pass_through = [&]() {
     return add_item(CommandItem::Group::kCommand, as_written(command), place, leading);
   };
   Landing none;
+  if (kind.kind != CommandKind::kOther && opens_a_quote_inside_a_word(command)) {
+    return pass_through_setting(kind.kind, rest, text, place);
+  }
 
   switch (kind.kind) {
     case CommandKind::kBind: {
@@ -211,7 +258,6 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       normalise_key(key);
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;  // only shows the key's bind in the game
-      settings_seen_ = true;
       const auto unbinds = plan_.unbinds.find(key);
       const Clearing clearing = first_clearing_after(
           ordinal, plan_.unbindall, unbinds == plan_.unbinds.end() ? nullptr : &unbinds->second);
@@ -223,6 +269,10 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
+      // Only settings kept in the sections count: one that is cleared ran
+      // before the commands after it to no lasting effect, and one kept as
+      // written stands among the commands.
+      settings_seen_ = true;
       const Collected collected = binds_.store(key, value.text, origin);
       last_setting_ordinal_ = ordinal;
       Landing landing;
@@ -239,17 +289,14 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
         // Read it anyway, to tell a variable from a line that sets nothing.
         VariableGroups probe(settings_.prefixes, null_log_);
         if (!probe.add(scanner_, body, origin, set_word).stored) break;
-        settings_seen_ = true;
         note(place, NoteKind::kCleared, plan_.cvar_restart.line);
         return none;
       }
       const Collected collected = variables_.add(scanner_, body, origin, set_word);
-      if (collected.unwritable) {
-        settings_seen_ = true;
-        return pass_through();
-      }
+      if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
       settings_seen_ = true;
+      supersede(pending_variables_, lowered(collected.key), place.number);
       last_setting_ordinal_ = ordinal;
       Landing landing;
       landing.list = collected.list;
@@ -263,9 +310,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (name.empty()) break;
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;
-      settings_seen_ = true;
       const std::string key = lowered(name);
-      alias_names_[key] = true;
       const auto unaliases = plan_.unaliases.find(key);
       const Clearing clearing = first_clearing_after(
           ordinal, plan_.unaliasall,
@@ -278,6 +323,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (name.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
+      settings_seen_ = true;
       alias_list_.add_or_replace(name.c_str(), value.text.c_str(), origin);
       alias_seen_ = true;
       last_setting_ordinal_ = ordinal;
@@ -345,6 +391,48 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   return none;
 }
 
+// A setting kept as written (see opens_a_quote_inside_a_word). What clears
+// it still does, and a later line for the same name still wins: it waits,
+// like an unbind, for such a line to drop it.
+Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const char* rest, const char* text,
+                                                     LinePlace place) {
+  const uint64_t ordinal = ordinal_;
+  const bool leading = !settings_seen_;
+  const char* name_from = kind == CommandKind::kVariable ? text : rest;
+  scanner_.read_token(name_from);
+  std::string name = scanner_.token();
+  // The name as the Quake 3 family reads it: up to the quote.
+  name = name.substr(0, name.find('"'));
+  const bool known_name = !name.empty();
+  std::unordered_map<std::string, std::vector<ItemRef>>* pending = nullptr;
+  Clearing clearing;
+  if (known_name && kind == CommandKind::kBind) {
+    normalise_key(name);
+    const auto unbinds = plan_.unbinds.find(name);
+    clearing = first_clearing_after(ordinal, plan_.unbindall,
+                                    unbinds == plan_.unbinds.end() ? nullptr : &unbinds->second);
+    pending = &pending_unbinds_;
+  } else if (known_name && (kind == CommandKind::kSet || kind == CommandKind::kVariable)) {
+    name = lowered(name);
+    clearing = first_clearing_after(ordinal, plan_.cvar_restart, nullptr);
+    pending = &pending_variables_;
+  } else if (known_name && kind == CommandKind::kAlias) {
+    name = lowered(name);
+    const auto unaliases = plan_.unaliases.find(name);
+    clearing = first_clearing_after(ordinal, plan_.unaliasall,
+                                    unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+    pending = &pending_unaliases_;
+  }
+  if (clearing.ordinal != 0) {
+    note(place, NoteKind::kCleared, clearing.line);
+    return Landing();
+  }
+  if (pending != nullptr) supersede(*pending, name, place.number);
+  Landing landing = add_item(CommandItem::Group::kCommand, command_, place, leading);
+  if (pending != nullptr) (*pending)[name].push_back(landing.item);
+  return landing;
+}
+
 Conversion::Landing Conversion::add_clearing(CommandItem::Group group, std::string text,
                                              LinePlace place, bool leading) {
   if (leading) return add_item(group, std::move(text), place, true);
@@ -407,7 +495,7 @@ void Conversion::comment_line(std::string_view comment, LinePlace place) {
 
 void Conversion::read_line(std::string_view line, LinePlace place) {
   std::string_view rest;
-  if (block_comment_line(line, in_block_comment_, rest)) {
+  if (block_comment_line(line, closed_later(line), in_block_comment_, rest)) {
     if (rest.empty()) {
       // A /* */ comment standing on its own lines is kept as written.
       comment_line(trim_ascii_blanks(line), place);
@@ -477,15 +565,25 @@ void Conversion::read_line(std::string_view line, LinePlace place) {
 void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
   const std::string_view text(line);
   plan_line(text, number);
+  settle_plan();
   read_line(text, LinePlace{number, offset});
+}
+
+bool Conversion::closed_later(std::string_view line) const {
+  if (last_block_close_ == std::string_view::npos || text_.empty()) return false;
+  // line lies within text_ while read runs.
+  const std::size_t start = static_cast<std::size_t>(line.data() - text_.data());
+  return start < last_block_close_;
 }
 
 void Conversion::read(std::string_view bytes) {
   if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
   text_ = bytes;
+  last_block_close_ = bytes.rfind(kBlockClose);
   // First what clears what: a bind is left out when a later unbindall or
   // unbind undoes it, which only the rest of the file tells.
   for_each_line(bytes, [this](std::string_view line, LinePlace place) { plan_line(line, place.number); });
+  settle_plan();
   for_each_line(bytes, [this](std::string_view line, LinePlace place) { read_line(line, place); });
   finish();
   text_ = std::string_view();

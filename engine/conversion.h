@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,11 +93,13 @@ class Conversion {
     uint64_t ordinal = 0;  // 0: none
     uint32_t line = 0;
   };
-  // What the first pass learns: the last of each clearing command, and
-  // every unbind / unalias by its key.
+  // What the first pass learns: the last of each clearing command, every
+  // unbind / unalias by its key, and the names of the aliases defined.
   struct Plan {
     Clearing unbindall, unaliasall, cvar_restart;
     std::unordered_map<std::string, std::vector<Clearing>> unbinds, unaliases;
+    std::vector<std::pair<std::string, Clearing>> alias_definitions;  // lower-cased names
+    std::unordered_set<std::string> alias_names;  // those that nothing clears
   };
   // Where a command's comments go.
   struct Landing {
@@ -117,10 +120,13 @@ class Conversion {
   template <typename Fn>
   void for_each_line(std::string_view text, Fn fn);
   void plan_line(std::string_view line, uint32_t number);
+  void settle_plan();
+  bool closed_later(std::string_view line) const;
   void read_line(std::string_view line, LinePlace place);
   Landing dispatch(std::string_view command, LinePlace place, bool& dropped, bool& words_ignored);
   Landing add_item(CommandItem::Group group, std::string text, LinePlace place, bool leading);
   Landing add_clearing(CommandItem::Group group, std::string text, LinePlace place, bool leading);
+  Landing pass_through_setting(CommandKind kind, const char* rest, const char* text, LinePlace place);
   void drop_item(ItemRef ref, uint32_t by_line);
   Clearing first_clearing_after(uint64_t ordinal, const Clearing& all,
                                 const std::vector<Clearing>* by_key) const;
@@ -155,8 +161,9 @@ class Conversion {
   ItemList leading_;  // before the first setting
   ItemList clears_;   // clearing commands that came after the first setting
   ItemList last_;     // the other commands after the first setting
-  std::unordered_map<std::string, std::vector<ItemRef>> pending_unbinds_, pending_unaliases_;
-  std::unordered_map<std::string, bool> alias_names_;  // lower-cased, defined so far
+  // Commands that a later line for the same key or name drops.
+  std::unordered_map<std::string, std::vector<ItemRef>> pending_unbinds_, pending_unaliases_,
+      pending_variables_;
 
   // Comments.
   bool command_seen_ = false;
@@ -175,6 +182,7 @@ class Conversion {
 
   std::string decoded_;    // the input's text when it had to be decoded
   std::string_view text_;  // the input's text while read runs
+  std::size_t last_block_close_ = std::string_view::npos;  // of "*/" in text_
   std::vector<NoteRecord> note_records_;
   std::vector<Note> notes_;
   std::size_t unlisted_note_lines_ = 0;

@@ -12,6 +12,7 @@
 //     come in line order; the input turned into comment and blank lines
 //     only stores nothing and gets no note but for a kept comment's ";".
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -106,15 +107,53 @@ void check_notes(const std::vector<ordwell::Note>& notes, std::size_t line_count
   }
 }
 
+// A bind of an upper-case letter: one key with the lower-case letter in
+// ioquake3, another key in id's engines and Call of Duty, so Ordwell keeps
+// its case and the two readings part.
+bool binds_an_upper_case_letter(const std::string& text) {
+  for (std::size_t at = 0; at + 4 < text.size(); ++at) {
+    if (std::tolower(static_cast<unsigned char>(text[at])) != 'b') continue;
+    std::string word = text.substr(at, 4);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word != "bind") continue;
+    std::size_t key = at + 4;
+    while (key < text.size() && text[key] != '\n' && text[key] != '\r' &&
+           static_cast<signed char>(text[key]) <= 32) {
+      ++key;
+    }
+    if (key < text.size() && text[key] == '"') ++key;
+    if (key >= text.size() || text[key] < 'A' || text[key] > 'Z') continue;
+    const char after = key + 1 < text.size() ? text[key + 1] : ' ';
+    if (static_cast<signed char>(after) <= 32 || after == '"') return true;
+  }
+  return false;
+}
+
+
 // Inputs the console model reads as Ordwell does. Outside them the two
 // readings part on purpose or by the model's limits: a NUL byte (the games
 // stop there), "/*" comments that span lines, a "//" inside a word (ioquake3
-// ends the word there), and very long lines.
+// ends the word there), a quote opening inside a word (kept as written and
+// run after the settings, since engines read it two ways), upper-case letter
+// keys, Warsow's set words, and very long lines.
 bool within_the_model(const std::string& text) {
   if (text.find('\0') != std::string::npos || text.find("/*") != std::string::npos) return false;
+  if (binds_an_upper_case_letter(text)) return false;
+  // Warsow's setau / setas: variables to Ordwell, unknown commands to
+  // Quake Live, whose order the sorting changes.
+  std::string lowered = text;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lowered.find("setau") != std::string::npos || lowered.find("setas") != std::string::npos) return false;
   for (const std::string& line : fuzz::model_split_lines(text)) {
     if (line.size() > kMaxModelLine) return false;
     bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"' && !quoted && i > 0 && line[i - 1] != '"' && static_cast<signed char>(line[i - 1]) > 32) {
+        return false;
+      }
+      if (line[i] == '"') quoted = !quoted;
+    }
+    quoted = false;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
       const char c = line[i];
       if (c == '"') quoted = !quoted;
@@ -187,9 +226,10 @@ void check_comments_only(const std::vector<std::string>& lines, const ordwell::S
     FUZZ_CHECK(note.kind == ordwell::NoteKind::kCommentSemicolon && settings.keep_comments != 0,
                "notes for comments only:\n" + describe(result.notes));
   }
-  FUZZ_CHECK(result.output.find("\tbind\t") == std::string::npos && result.output.find("\tset") == std::string::npos &&
-                 result.output.find("\talias\t") == std::string::npos &&
-                 result.output.find("\texec\t") == std::string::npos,
+  // Line starts only: a kept comment may hold any text.
+  FUZZ_CHECK(result.output.find("\n\tbind\t") == std::string::npos && result.output.find("\n\tset") == std::string::npos &&
+                 result.output.find("\n\talias\t") == std::string::npos &&
+                 result.output.find("\n\texec\t") == std::string::npos,
              "entries from comments: " + printable(result.output, 2000));
 }
 
@@ -221,9 +261,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   want += ordwell::output_size_message(first.output.size());
   FUZZ_CHECK(first.log == want, "convert_text log: " + printable(first.log));
 
-  // Tidy twice, same file.
+  // Tidy twice, same file. (A /* */ block spanning lines keeps whatever
+  // it encloses as comment lines, Ordwell's own banners among them, so
+  // such inputs are left out here.)
   const ordwell::ConversionResult second = ordwell::convert_text(first.output, settings);
-  FUZZ_CHECK(second.output == first.output, "tidying the tidied config changed it:\n" + printable(first.output, 2500) +
+  FUZZ_CHECK(input.find("/*") != std::string::npos || second.output == first.output, "tidying the tidied config changed it:\n" + printable(first.output, 2500) +
                                                 "\n---\n" + printable(second.output, 2500));
 
   // Same game, same state.

@@ -54,7 +54,7 @@ same_bytes() { cmp -s "$1" "$2"; }
 # The input and, by hand, its conversion with the default settings: every
 # line ends in a blank and CR LF; values start in column 20 (binds) and 30
 # (variables).
-printf 'seta cg_fov "90"\r\nbind x "+attack"\r\n' >in.cfg
+printf 'unbindall\r\nseta cg_fov "90"\r\nbind x "+attack"\r\n' >in.cfg
 cp in.cfg in.orig
 stars='// *************************************'
 {
@@ -64,7 +64,7 @@ stars='// *************************************'
   printf ' \r\n%s \r\n// ** BINDS \r\n%s \r\n \r\n' "$stars" "$stars"
   printf '\t// Letters \r\n\tbind\t"x"%19s"+attack" \r\n \r\n \r\n' ''
   printf ' \r\n%s \r\n// ** CONSOLE VARIABLES \r\n%s \r\n \r\n' "$stars" "$stars"
-  printf '\t// Set cg_ \r\n\tset\t"cg_fov"%24s"90" \r\n \r\n \r\n' ''
+  printf '\t// Set cg_ \r\n\tseta\t"cg_fov"%24s"90" \r\n \r\n \r\n' ''
   printf ' \r\n \r\n// End Of File \r\n \r\n'
 } >expected.cfg
 
@@ -92,7 +92,7 @@ check "stream output has the file conversion's bytes" same_bytes stream.cfg expe
 
 # --compare: the same settings in another order and form, then one changed
 # bind.
-printf 'BIND X +attack\nset cg_fov 90 // mine\n' >same.cfg
+printf 'BIND x +attack\nSETA CG_FOV 90 // mine\n' >same.cfg
 printf 'bind x "+jump"\nseta cg_fov "90"\n' >changed.cfg
 status=0
 cli --compare in.cfg same.cfg >diff.txt 2>err.txt || status=$?

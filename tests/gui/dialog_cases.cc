@@ -716,7 +716,7 @@ GUI_TEST(options_keep_any_letters_in_a_program_folder_of_any_name) {
   GUI_CHECK(close_with(options, DLGID_OPT_OK));
 
   // A conversion writes it under the start banner, byte for byte.
-  GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "bind x +attack\r\n"));
+  GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "unbindall\r\nbind x +attack\r\n"));
   program.set_text(ids::kReadFrom, "in.cfg");
   program.set_text(ids::kWriteTo, "out.cfg");
   GUI_CHECK(program.generate());

@@ -66,7 +66,7 @@ start)
   done
   # A small config with lines not kept, its output, and what --report says
   # about its lines.
-  printf 'vid_restart\r\nseta a 1; seta b 2\r\nseta cg_fov 90\r\nseta cg_fov 100\r\nseta r_mode 4\r\n' \
+  printf 'cg_fov\r\nseta a 1; vid_restart\r\nseta cg_fov 90\r\nseta cg_fov 100\r\nseta r_mode 4\r\n' \
     > "$state/fixtures/notes.cfg"
   if [ -n "$cli" ] && [ -x "$cli" ]; then
     (cd "$state/fixtures" && "$cli" --quiet --report --options "$defaults" \

@@ -63,7 +63,7 @@ const char kSuccessfulRun[] =
     "Closing files...Done. Success!\r\n";
 // The bundled sample's notes: four replaced lines (82, 83, 100 and 195
 // give way to later ones).
-const char kSampleNotes[] = "  4 lines not kept as written (first: line 82)\r\n";
+const char kSampleNotes[] = "  6 lines not kept as written (first: line 82)\r\n";
 
 // Sets the Sets column through the Options dialog (OK), so that the
 // settings differ from what the options file gave.
@@ -336,10 +336,10 @@ GUI_TEST(second_generate_gives_what_a_fresh_program_gives) {
 
 GUI_TEST(log_sums_up_the_notes) {
   Program program;
-  // Line 1 stores nothing, line 2 holds two commands, line 3 gives way to
-  // line 4; line 5 comes through as written.
+  // Line 1 sets nothing, line 2 now runs after the settings, line 3 gives
+  // way to line 4; line 5 comes through as written.
   GUI_REQUIRE(gui::write_file(program.path("in.cfg"),
-                              "vid_restart\r\nseta a 1; seta b 2\r\nseta cg_fov 90\r\n"
+                              "cg_fov\r\nseta a 1; vid_restart\r\nseta cg_fov 90\r\n"
                               "seta cg_fov 100\r\nseta r_mode 4\r\n"));
   GUI_REQUIRE(program.start(" in.cfg out.cfg"));
   std::string before = log_text(program);

@@ -350,7 +350,12 @@ class Console {
       state.aliases_wiped = true;
       return;
     }
-    if (word == "exec" || is_command(word) || w[0][0] == '+' || w[0][0] == '-' ||
+    if (word == "exec") {
+      // exec runs the one file it names; more words are not read.
+      if (w.size() >= 2) state.commands.push_back("exec " + w[1]);
+      return;
+    }
+    if (is_command(word) || w[0][0] == '+' || w[0][0] == '-' ||
         is_one_of(word, kKnownWords)) {
       state.commands.push_back(joined(w, 0));
       return;

@@ -53,16 +53,6 @@ std::wstring temp_name(const std::wstring& target, std::size_t name_start, const
   return target.substr(0, name_start + name_length) + suffix;
 }
 
-// The finished file's bytes reach the disk before its name replaces the old
-// file, so a power cut cannot leave an empty file under the old name.
-bool flush_to_disk(const char* path) {
-  HANDLE h = open_existing(path, GENERIC_WRITE);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  const BOOL ok = FlushFileBuffers(h);
-  CloseHandle(h);
-  return ok != FALSE;
-}
-
 }  // namespace
 
 bool same_file(const char* a, const char* b) {
@@ -84,6 +74,18 @@ bool is_read_only_file(const char* path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;
   return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool may_write_file(const char* path) {
+  HANDLE h = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return true;
+  }
+  const DWORD code = GetLastError();
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
 }
 
 TempFile create_temp_beside(const char* target) {
@@ -115,11 +117,46 @@ TempFile create_temp_beside(const char* target) {
   return temp;
 }
 
-bool replace_file(const char* temp_path, const char* target) {
-  if (!flush_to_disk(temp_path)) return false;
-  return MoveFileExW(to_utf16(temp_path).c_str(), to_utf16(target).c_str(),
+// The finished file's bytes reach the disk before its name replaces the old
+// file, so a power cut cannot leave an empty file under the old name.
+// ReplaceFileW keeps the old file's attributes, security and streams.
+bool replace_file(TempFile& temp, const char* target, std::string* changed_folder) {
+  std::FILE* file = temp.file;
+  temp.file = nullptr;
+  if (file == nullptr) return false;
+  bool ok = std::fflush(file) == 0;
+  if (ok) {
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    ok = FlushFileBuffers(h) != FALSE;
+  }
+  const DWORD code = GetLastError();
+  if (std::fclose(file) != 0 && ok) return false;
+  SetLastError(code);
+  if (!ok) return false;
+  const std::wstring wide_temp = to_utf16(temp.path);
+  const std::wstring wide_target = to_utf16(target);
+  if (GetFileAttributesW(wide_target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    ok = ReplaceFileW(wide_target.c_str(), wide_temp.c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+  } else {
+    ok = MoveFileExW(wide_temp.c_str(), wide_target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  }
+  if (!ok) return false;
+  temp.path.clear();
+  // The move was written through; no folder is left to flush.
+  if (changed_folder != nullptr) changed_folder->clear();
+  return true;
 }
+
+void discard_temp(TempFile& temp) {
+  if (temp.file != nullptr) std::fclose(temp.file);
+  temp.file = nullptr;
+  if (!temp.path.empty()) DeleteFileW(to_utf16(temp.path).c_str());
+  temp.path.clear();
+}
+
+void sync_folder(const std::string&) {}
 
 bool remove_file(const char* path) { return DeleteFileW(to_utf16(path).c_str()) != FALSE; }
 

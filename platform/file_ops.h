@@ -44,6 +44,8 @@ struct TempFile {
   std::FILE* file = nullptr;
   std::string path;  // empty while the file has no name
   bool in_place = false;
+  std::string target;         // the file it replaces, after target's links
+  std::string name_template;  // what its name is made from when it gets one
 };
 // A null file when none can be created.
 TempFile create_temp_beside(const char* target);

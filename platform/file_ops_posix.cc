@@ -15,7 +15,8 @@ namespace ordwell {
 
 bool same_file(const char* a, const char* b) {
   struct stat sa {}, sb {};
-  if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
+  // b first: callers pass an output there, which often does not exist yet.
+  if (stat(b, &sb) != 0 || stat(a, &sa) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
@@ -108,11 +109,13 @@ std::string fill_template(const std::string& pattern, unsigned long long seed) {
   return name;
 }
 
+// Two runs that pick the same letters at the same moment find the name
+// taken and try the next.
 unsigned long long name_seed() {
   timespec now {};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<unsigned long long>(now.tv_nsec) * 2654435761ULL ^
-         static_cast<unsigned long long>(getpid()) << 20;
+         static_cast<unsigned long long>(now.tv_sec);
 }
 
 // The names of the extended attributes of a file (or of a descriptor's
@@ -202,9 +205,7 @@ int open_unnamed(const std::string& folder, mode_t mode) {
 }
 
 // Gives the finished unnamed file a unique name beside its target.
-bool give_name(int fd, const std::string& target, std::string& path) {
-  const std::string pattern = temp_template(target);
-  if (pattern.empty()) return false;
+bool give_name(int fd, const std::string& pattern, std::string& path) {
   const std::string descriptor = kDescriptorFolder + std::to_string(fd);
   const unsigned long long seed = name_seed();
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -293,13 +294,15 @@ TempFile create_temp_beside(const char* target) {
   }
   temp.file = file;
   temp.path = name;
+  temp.target = real_target;
+  temp.name_template = pattern;
   return temp;
 }
 
 // The new file reaches the disk before its name replaces the old one, so a
 // power cut leaves the old file or the new one, never an empty one.
 bool replace_file(TempFile& temp, const char* target, std::string* changed_folder) {
-  const std::string real_target = follow_links(target);
+  const std::string real_target = temp.target.empty() ? follow_links(target) : temp.target;
   std::FILE* file = temp.file;
   temp.file = nullptr;
   if (file == nullptr) return false;
@@ -309,7 +312,11 @@ bool replace_file(TempFile& temp, const char* target, std::string* changed_folde
     ok = write_over(fd, real_target);
   } else if (ok) {
     ok = fsync(fd) == 0;
-    if (ok && temp.path.empty()) ok = give_name(fd, real_target, temp.path);
+    if (ok && temp.path.empty()) {
+      const std::string pattern =
+          temp.name_template.empty() ? temp_template(real_target) : temp.name_template;
+      ok = !pattern.empty() && give_name(fd, pattern, temp.path);
+    }
   }
   int saved = errno;
   if (std::fclose(file) != 0 && ok) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -51,6 +52,16 @@ std::wstring temp_name(const std::wstring& target, std::size_t name_start, const
     if (last >= 0xD800 && last <= 0xDBFF) --name_length;
   }
   return target.substr(0, name_start + name_length) + suffix;
+}
+
+std::wstring full_path(const std::wstring& path) {
+  const DWORD units = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (units == 0) return path;
+  std::wstring full(units, L'\0');
+  const DWORD written = GetFullPathNameW(path.c_str(), units, &full[0], nullptr);
+  if (written == 0 || written >= units) return path;
+  full.resize(written);
+  return full;
 }
 
 }  // namespace
@@ -98,10 +109,19 @@ TempFile create_temp_beside(const char* target) {
     wchar_t suffix[kSuffixSize];
     std::swprintf(suffix, kSuffixSize, L".tmp-%08lx", static_cast<unsigned long>(seed + attempt));
     const std::wstring wide_name = temp_name(wide_target, name_start, suffix);
-    const int fd = _wopen(wide_name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                          _S_IREAD | _S_IWRITE);
+    // Shared for deletion: Ctrl-C's handler must be able to remove the file
+    // while the conversion still holds it open.
+    const HANDLE h = CreateFileW(wide_name.c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return temp;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
-      if (errno == EEXIST) continue;
+      CloseHandle(h);
+      DeleteFileW(wide_name.c_str());
       return temp;
     }
     std::FILE* file = _fdopen(fd, "wb");
@@ -133,8 +153,10 @@ bool replace_file(TempFile& temp, const char* target, std::string* changed_folde
   if (std::fclose(file) != 0 && ok) return false;
   SetLastError(code);
   if (!ok) return false;
-  const std::wstring wide_temp = to_utf16(temp.path);
-  const std::wstring wide_target = to_utf16(target);
+  // Full paths: a bare file name makes ReplaceFileW fail on some systems
+  // (Wine) with "The directory name is invalid".
+  const std::wstring wide_temp = full_path(to_utf16(temp.path));
+  const std::wstring wide_target = full_path(to_utf16(target));
   if (GetFileAttributesW(wide_target.c_str()) != INVALID_FILE_ATTRIBUTES) {
     ok = ReplaceFileW(wide_target.c_str(), wide_temp.c_str(), nullptr,
                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;

@@ -64,6 +64,19 @@ std::wstring full_path(const std::wstring& path) {
   return full;
 }
 
+// ReplaceFileW gives the new file the old one's attributes; where it does
+// not (Wine), the visible ones are set again, so a hidden config stays
+// hidden.
+void keep_attributes(const std::wstring& path, DWORD old_attributes) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD now = GetFileAttributesW(path.c_str());
+  if (now == INVALID_FILE_ATTRIBUTES) return;
+  const DWORD wanted = old_attributes & kKept;
+  if ((now & wanted) == wanted) return;
+  SetFileAttributesW(path.c_str(), (now & kKept) | wanted);
+}
+
 }  // namespace
 
 bool same_file(const char* a, const char* b) {
@@ -157,9 +170,11 @@ bool replace_file(TempFile& temp, const char* target, std::string* changed_folde
   // (Wine) with "The directory name is invalid".
   const std::wstring wide_temp = full_path(to_utf16(temp.path));
   const std::wstring wide_target = full_path(to_utf16(target));
-  if (GetFileAttributesW(wide_target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+  const DWORD old_attributes = GetFileAttributesW(wide_target.c_str());
+  if (old_attributes != INVALID_FILE_ATTRIBUTES) {
     ok = ReplaceFileW(wide_target.c_str(), wide_temp.c_str(), nullptr,
                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+    if (ok) keep_attributes(wide_target, old_attributes);
   } else {
     ok = MoveFileExW(wide_temp.c_str(), wide_target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;

@@ -33,21 +33,34 @@ bool uses_derived_outputs(const CliArguments& cli) {
 // -1. Such a FILE is that file's output, never an input: converting it
 // would overwrite it before it is read, or read it and write a_a_ files.
 std::vector<int> outputs_of_others(const CliArguments& cli) {
-  const int count = static_cast<int>(cli.files.size());
-  std::vector<int> source(cli.files.size(), -1);
+  const std::size_t count = cli.files.size();
+  std::vector<int> source(count, -1);
   if (!uses_derived_outputs(cli) || count < 2) return source;
-  std::unordered_map<std::string, int> derived;
-  for (int i = 0; i < count; ++i) {
-    const std::string& file = cli.files[static_cast<std::size_t>(i)];
-    if (file == kStreamName) continue;
-    const std::string key = place_key(default_output_path(file).c_str());
+  // One look at each FILE. A name that does not exist yet can only be the
+  // same place as another missing name, so the derived outputs need more
+  // than one look only when some FILE is missing.
+  std::vector<std::string> keys(count);
+  bool any_missing = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cli.files[i] == kStreamName) continue;
+    keys[i] = existing_file_key(cli.files[i].c_str());
+    if (keys[i].empty()) {
+      any_missing = true;
+      keys[i] = place_key(cli.files[i].c_str());
+    }
+  }
+  std::unordered_map<std::string, std::size_t> derived;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cli.files[i] == kStreamName) continue;
+    const std::string output = default_output_path(cli.files[i]);
+    std::string key = existing_file_key(output.c_str());
+    if (key.empty() && any_missing) key = place_key(output.c_str());
     if (!key.empty()) derived.emplace(key, i);
   }
-  for (int i = 0; i < count; ++i) {
-    const std::string& file = cli.files[static_cast<std::size_t>(i)];
-    if (file == kStreamName) continue;
-    const auto found = derived.find(place_key(file.c_str()));
-    if (found != derived.end() && found->second != i) source[static_cast<std::size_t>(i)] = found->second;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (keys[i].empty()) continue;
+    const auto found = derived.find(keys[i]);
+    if (found != derived.end() && found->second != i) source[i] = static_cast<int>(found->second);
   }
   return source;
 }

@@ -30,6 +30,10 @@ std::string follow_links(const char* path);
 // same folder (after links).
 bool same_place(const char* a, const char* b);
 
+// The key of an existing file (as place_key gives it); empty when path names
+// nothing. One look, where place_key may need three.
+std::string existing_file_key(const char* path);
+
 // A key for where path is, such that two paths have the same key exactly
 // when same_place holds for them; empty when the place cannot be told (its
 // folder does not exist). Keys are compared, never shown.

@@ -65,6 +65,11 @@ std::string follow_links(const char* path) {
   return path;
 }
 
+std::string existing_file_key(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 ? identity_key(st) : std::string();
+}
+
 std::string place_key(const char* path) {
   struct stat st {};
   if (stat(path, &st) == 0) return identity_key(st);

@@ -66,6 +66,8 @@ OutputKind output_kind(const char* path) {
 
 std::string follow_links(const char* path) { return path; }
 
+std::string existing_file_key(const char* path) { return identity_key(path); }
+
 std::string place_key(const char* path) {
   std::string key = identity_key(path);
   if (!key.empty()) return key;

@@ -81,5 +81,16 @@ TEST_F(ListedOutputTest, LineNamesTheInput) {
   EXPECT_EQ(entries(), (Names{"a_x.cfg", "x.cfg"}));
 }
 
+// The output may not exist yet: listing it is no error, it is still that
+// file's output.
+TEST_F(ListedOutputTest, MissingOutputIsSkippedToo) {
+  write_file(path("new.cfg"), kConfig);
+  std::string err;
+  EXPECT_EQ(run({"a_new.cfg", "new.cfg"}, &err), 0) << err;
+  EXPECT_NE(err.find("==> a_new.cfg <==\nSkipped: the output of new.cfg\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(entries(), (Names{"a_new.cfg", "new.cfg"}));
+}
+
 }  // namespace
 }  // namespace ordwell_faults

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
 
+#include "cli/file_batch.h"
+#include "cli/terminal_log.h"
 #include "engine/convert_file.h"
 #include "options/options_file.h"
 #include "tests/faults/fault_fixture.h"
@@ -110,6 +113,34 @@ TEST_F(DurabilityTest, BatchSyncsTheFolderOnceAtTheEnd) {
     ASSERT_NE(renamed, events.end()) << ::testing::PrintToString(events);
     EXPECT_NE(std::find(events.begin(), renamed, "fsync " + inode_of(path(name))), renamed);
     EXPECT_NE(std::find(renamed, events.end(), folder_sync), events.end());
+  }
+}
+
+// `ordwell-cli *.cfg` is such a batch: one flush of the folder for all its
+// outputs.
+TEST_F(DurabilityTest, CommandLineBatchSyncsTheFolderOnce) {
+  ordwell::CliArguments cli;
+  for (const char* name : {"one.cfg", "two.cfg", "three.cfg"}) {
+    write_file(path(name), kInput);
+    cli.files.push_back(path(name));
+  }
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  ASSERT_NE(sink, nullptr);
+  SyncSpy spy;
+  {
+    ordwell::TerminalLog log(sink, true);
+    EXPECT_TRUE(ordwell::convert_files(cli, settings_, log));
+  }
+  std::fclose(sink);
+  const std::vector<std::string> events = spy.events();
+  const std::string folder_sync = "fsync " + inode_of(dir());
+  EXPECT_EQ(std::count(events.begin(), events.end(), folder_sync), 1)
+      << ::testing::PrintToString(events);
+  for (const char* name : {"a_one.cfg", "a_two.cfg", "a_three.cfg"}) {
+    SCOPED_TRACE(name);
+    const auto renamed = find_rename_to(events, path(name));
+    ASSERT_NE(renamed, events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), renamed, "fsync " + inode_of(path(name))), renamed);
   }
 }
 

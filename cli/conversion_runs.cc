@@ -34,13 +34,13 @@ bool write_stdout(const std::string& bytes) {
 }  // namespace
 
 RunOutcome convert_file(const std::string& input, const std::string& output,
-                        const Settings& settings, ProgressLog& log) {
+                        const Settings& settings, ProgressLog& log, FileWriter& writer) {
   // The buffer must also hold the derived "a_" name.
   std::size_t size = std::max({kOutputPathSize, input.size() + 3, output.size() + 1});
   std::vector<char> output_path(size, '\0');
   std::memcpy(output_path.data(), output.c_str(), output.size() + 1);
   FileConversion run =
-      convert_config(input.c_str(), output_path.data(), output_path.size(), settings, log);
+      convert_config(input.c_str(), output_path.data(), output_path.size(), settings, log, writer);
   RunOutcome outcome;
   outcome.success = run.success;
   outcome.notes = std::move(run.notes);
@@ -48,7 +48,7 @@ RunOutcome convert_file(const std::string& input, const std::string& output,
 }
 
 RunOutcome convert_stream(const std::string& input, const std::string& output,
-                          const Settings& settings, ProgressLog& log) {
+                          const Settings& settings, ProgressLog& log, FileWriter& writer) {
   RunOutcome outcome;
   const bool to_stdout = output == kStreamName;
   log.append("Openning files...");
@@ -61,7 +61,7 @@ RunOutcome convert_stream(const std::string& input, const std::string& output,
     log_detail(log, display_name(input), read.reason);
     return outcome;
   }
-  ReplacingFile file(system_file_writer());
+  ReplacingFile file(writer);
   if (!to_stdout) {
     if (!file.open(output.c_str())) {
       log.append("Error: Can't open for write.\r\n");

@@ -1,5 +1,7 @@
 #include "cli/file_batch.h"
 
+#include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/binary_input.h"
@@ -7,9 +9,13 @@
 #include "cli/input_file.h"
 #include "cli/note_lines.h"
 #include "engine/convert_file.h"
+#include "platform/file_kind.h"
+#include "platform/file_writer.h"
 
 namespace ordwell {
 namespace {
+
+constexpr char kOutOfMemory[] = "Error: Not enough memory.\r\n";
 
 // Where one FILE's conversion goes: "" for the derived name.
 std::string output_for(const CliArguments& cli, const std::string& input) {
@@ -19,14 +25,55 @@ std::string output_for(const CliArguments& cli, const std::string& input) {
   return std::string();
 }
 
+bool uses_derived_outputs(const CliArguments& cli) {
+  return !cli.in_place && !cli.has_output && !cli.compare;
+}
+
+// For each FILE, the index of another FILE of the run whose derived output
+// it is (a second `ordwell-cli *.cfg` lists the a_ files of the first), or
+// -1. Such a FILE is that file's output, never an input: converting it
+// would overwrite it before it is read, or read it and write a_a_ files.
+std::vector<int> outputs_of_others(const CliArguments& cli) {
+  const std::size_t count = cli.files.size();
+  std::vector<int> source(count, -1);
+  if (!uses_derived_outputs(cli) || count < 2) return source;
+  // One look at each FILE. A name that does not exist yet can only be the
+  // same place as another missing name, so the derived outputs need more
+  // than one look only when some FILE is missing.
+  std::vector<std::string> keys(count);
+  bool any_missing = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cli.files[i] == kStreamName) continue;
+    keys[i] = existing_file_key(cli.files[i].c_str());
+    if (keys[i].empty()) {
+      any_missing = true;
+      keys[i] = place_key(cli.files[i].c_str());
+    }
+  }
+  std::unordered_map<std::string, std::size_t> derived;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cli.files[i] == kStreamName) continue;
+    const std::string output = default_output_path(cli.files[i]);
+    std::string key = existing_file_key(output.c_str());
+    if (key.empty() && any_missing) key = place_key(output.c_str());
+    if (!key.empty()) derived.emplace(key, i);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (keys[i].empty()) continue;
+    const auto found = derived.find(keys[i]);
+    if (found != derived.end() && found->second != i) source[i] = static_cast<int>(found->second);
+  }
+  return source;
+}
+
 RunOutcome convert_one(const CliArguments& cli, const std::string& input,
-                       const Settings& settings, TerminalLog& log) {
+                       const Settings& settings, TerminalLog& log, FileWriter& writer) {
   const std::string output = output_for(cli, input);
   if (cli.in_place || input == kStreamName || output == kStreamName) {
-    return convert_stream(input, output, settings, log);
+    return convert_stream(input, output, settings, log, writer);
   }
   if (refuse_binary_file(input, log)) return RunOutcome();
-  return convert_file(input, output, settings, log);
+  return convert_file(input, output, settings, log, writer);
 }
 
 }  // namespace
@@ -36,7 +83,7 @@ std::vector<std::string> touched_paths(const CliArguments& cli) {
   for (const std::string& file : cli.files) {
     if (file == kStreamName) continue;
     paths.push_back(file);
-    if (!cli.in_place && !cli.has_output && !cli.compare) paths.push_back(default_output_path(file));
+    if (uses_derived_outputs(cli)) paths.push_back(default_output_path(file));
   }
   if (cli.has_output && cli.output != kStreamName) paths.push_back(cli.output);
   return paths;
@@ -45,11 +92,31 @@ std::vector<std::string> touched_paths(const CliArguments& cli) {
 bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLog& log) {
   bool all_succeeded = true;
   const bool several = cli.files.size() > 1;
-  for (const std::string& input : cli.files) {
+  const std::vector<int> source = outputs_of_others(cli);
+  // Every output is complete on disk before its name moves; the folders'
+  // new names are flushed once, when the batch ends.
+  BatchFileWriter writer;
+  for (std::size_t i = 0; i < cli.files.size(); ++i) {
+    const std::string& input = cli.files[i];
     // head and tail name each file this way when given several; quiet keeps
     // it with the run's log, shown only when the run fails.
     if (several) log.append(("==> " + display_name(input) + " <==\r\n").c_str());
-    const RunOutcome outcome = convert_one(cli, input, settings, log);
+    if (source[i] >= 0) {
+      const std::string& owner = cli.files[static_cast<std::size_t>(source[i])];
+      log.append(("Skipped: the output of " + owner + "\r\n").c_str());
+      log.release(false);
+      continue;
+    }
+    RunOutcome outcome;
+    try {
+      outcome = convert_one(cli, input, settings, log, writer);
+    } catch (const std::bad_alloc&) {
+      // The run's temporary file went with the unwinding; the target is as
+      // it was. Memory is short for the whole process, so the batch ends.
+      log.append(kOutOfMemory);
+      log.release(true);
+      return false;
+    }
     log.release(!outcome.success);
     if (!outcome.success) all_succeeded = false;
     const std::string summary = notes_summary(outcome.notes);

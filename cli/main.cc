@@ -1,6 +1,7 @@
 // ordwell-cli [options] FILE...: converts each FILE, reports on stderr.
 // Also --in-place, streams ("-"), --check, --diff and --compare A B.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,7 @@ bool make_options_folder(const ordwell::OptionsLocation& location,
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  ordwell::install_signal_cleanup();
+int run(int argc, char** argv) {
   ordwell::use_binary_streams();
   const ordwell::CliArguments cli = read_command_line(argc, argv);
   if (!cli.error.empty()) return usage_error(cli.error);
@@ -110,4 +108,20 @@ int main(int argc, char** argv) {
   }
   log.end_line();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before any file is opened: a closed descriptor 2 would make the first
+  // file opened the log's destination.
+  ordwell::open_closed_standard_streams();
+  ordwell::install_signal_cleanup();
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Any temporary file went with the unwinding; every target is as it was.
+    std::fputs("Error: Not enough memory.\n", stderr);
+    return kExitFailure;
+  }
 }

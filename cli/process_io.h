@@ -4,6 +4,11 @@
 
 namespace ordwell {
 
+// Any of standard input, output and error that the caller closed (2>&-,
+// as cron jobs and scripts do) is opened on the null device, so that the
+// next file the program opens cannot take its number and receive the log.
+void open_closed_standard_streams();
+
 // Standard input and output carry configs byte for byte: no CR LF
 // translation on Windows.
 void use_binary_streams();

@@ -1,6 +1,31 @@
 #include "cli/process_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace ordwell {
+namespace {
+
+constexpr int kStandardStreams = 3;
+
+}  // namespace
+
+void open_closed_standard_streams() {
+  for (int fd = 0; fd < kStandardStreams; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is fd itself, since the ones below are open.
+    int opened = open("/dev/null", (fd == 0 ? O_RDONLY : O_WRONLY) | O_NOCTTY);
+    // Without a null device (a bare chroot), a folder holds the number:
+    // reads and writes on it fail, and nothing lands in a file.
+    if (opened < 0) opened = open("/", O_RDONLY | O_DIRECTORY);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
 
 void use_binary_streams() {}
 

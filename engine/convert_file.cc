@@ -8,6 +8,7 @@
 #include "engine/conversion.h"
 #include "engine/document.h"
 #include "platform/file_ops.h"
+#include "platform/path_names.h"
 #include "platform/replacing_file.h"
 #include "platform/system_error.h"
 
@@ -38,9 +39,7 @@ std::string too_large_reason() {
 }  // namespace
 
 void default_output_name(char* path) {
-  char* separator = std::strrchr(path, '\\');
-  if (separator == nullptr) separator = std::strrchr(path, '/');
-  char* name = separator != nullptr ? separator + 1 : path;
+  char* name = path + file_name_start(path);
   std::memmove(name + 2, name, std::strlen(name) + 1);
   name[0] = 'a';
   name[1] = '_';

@@ -34,7 +34,8 @@ FileConversion convert_config(const char* input_path, char* output_path, std::si
                               FileWriter& writer = system_file_writer());
 
 // Rewrites path in place into the default output path ("a_" before the file
-// name). path must have room for two more bytes.
+// name, after the system's last separator: "/" on POSIX, the later of "\"
+// and "/" on Windows). path must have room for two more bytes.
 void default_output_name(char* path);
 // The same, as a new text.
 std::string default_output_path(std::string_view input_path);

@@ -6,10 +6,18 @@
 
 namespace ordwell {
 
-// True when path names an existing character device, FIFO or socket
-// (/dev/null, /dev/stdout when it is a pipe, a named pipe). Such an output
-// is written as it is, never replaced by a new file.
-bool is_stream_file(const char* path);
+// What an output path names, as a write must treat it.
+enum class OutputKind {
+  kMissing,    // nothing yet (or a dangling link): a new file
+  kDirectory,  // never written
+  kSpecial,    // a character or block device, FIFO or socket: written as it is
+  kFile,       // a regular file: replaced by a complete new one
+};
+
+// One look at path (through its links). A device, FIFO or socket
+// (/dev/null, /dev/stdout on a pipe, a named pipe, a disk) is never replaced
+// by a file.
+OutputKind output_kind(const char* path);
 
 // The path a write to path lands on: symbolic links in its last component
 // are followed, also to a target that does not exist yet (a dangling link is
@@ -21,5 +29,14 @@ std::string follow_links(const char* path);
 // spelling, or, for a name that does not exist yet, the same name in the
 // same folder (after links).
 bool same_place(const char* a, const char* b);
+
+// The key of an existing file (as place_key gives it); empty when path names
+// nothing. One look, where place_key may need three.
+std::string existing_file_key(const char* path);
+
+// A key for where path is, such that two paths have the same key exactly
+// when same_place holds for them; empty when the place cannot be told (its
+// folder does not exist). Keys are compared, never shown.
+std::string place_key(const char* path);
 
 }  // namespace ordwell

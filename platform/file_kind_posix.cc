@@ -32,12 +32,18 @@ bool read_link(const std::string& path, std::string& target) {
   return true;
 }
 
+std::string identity_key(const struct stat& st) {
+  return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+}
+
 }  // namespace
 
-bool is_stream_file(const char* path) {
+OutputKind output_kind(const char* path) {
   struct stat st {};
-  if (stat(path, &st) != 0) return false;
-  return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+  if (stat(path, &st) != 0) return OutputKind::kMissing;
+  if (S_ISDIR(st.st_mode)) return OutputKind::kDirectory;
+  if (S_ISREG(st.st_mode)) return OutputKind::kFile;
+  return OutputKind::kSpecial;
 }
 
 std::string follow_links(const char* path) {
@@ -59,20 +65,25 @@ std::string follow_links(const char* path) {
   return path;
 }
 
+std::string existing_file_key(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 ? identity_key(st) : std::string();
+}
+
+std::string place_key(const char* path) {
+  struct stat st {};
+  if (stat(path, &st) == 0) return identity_key(st);
+  std::string folder, name;
+  split(follow_links(path), folder, name);
+  if (name.empty() || name == "." || name == "..") return std::string();
+  if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return std::string();
+  // A '/' cannot be part of a name, so this never equals an existing file's key.
+  return identity_key(st) + '/' + name;
+}
+
 bool same_place(const char* a, const char* b) {
-  struct stat sa {}, sb {};
-  const bool a_exists = stat(a, &sa) == 0;
-  const bool b_exists = stat(b, &sb) == 0;
-  if (a_exists && b_exists) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  if (a_exists || b_exists) return false;
-  std::string folder_a, name_a, folder_b, name_b;
-  split(follow_links(a), folder_a, name_a);
-  split(follow_links(b), folder_b, name_b);
-  if (name_a.empty() || name_a != name_b || name_a == "." || name_a == "..") return false;
-  if (folder_a.empty()) folder_a = ".";
-  if (folder_b.empty()) folder_b = ".";
-  if (stat(folder_a.c_str(), &sa) != 0 || stat(folder_b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  const std::string key = place_key(a);
+  return !key.empty() && key == place_key(b);
 }
 
 }  // namespace ordwell

@@ -1,8 +1,11 @@
-// Windows outputs are files: device names and links are left to the system.
+// Windows outputs: files, folders, and the devices and pipes a handle can
+// tell (NUL, CON, \\.\pipe\...). Links are left to the system.
+#include <windows.h>
+
 #include <string>
 
 #include "platform/file_kind.h"
-#include "platform/file_ops.h"
+#include "platform/utf16_win32.h"
 
 namespace ordwell {
 namespace {
@@ -21,27 +24,65 @@ void split(const std::string& path, std::string& folder, std::string& name) {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // File names on Windows compare without case.
-bool same_name(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+std::string lowered(std::string text) {
+  for (char& c : text) c = lower(c);
+  return text;
+}
+
+HANDLE open_for_query(const std::string& path) {
+  return CreateFileW(to_utf16(path).c_str(), 0,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Volume and file index of an existing file or folder; empty when there is
+// none.
+std::string identity_key(const std::string& path) {
+  HANDLE h = open_for_query(path);
+  if (h == INVALID_HANDLE_VALUE) return std::string();
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL ok = GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  if (!ok) return std::string();
+  return std::to_string(info.dwVolumeSerialNumber) + ':' + std::to_string(info.nFileIndexHigh) +
+         ':' + std::to_string(info.nFileIndexLow);
 }
 
 }  // namespace
 
-bool is_stream_file(const char*) { return false; }
+OutputKind output_kind(const char* path) {
+  const DWORD attributes = GetFileAttributesW(to_utf16(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return OutputKind::kDirectory;
+  }
+  HANDLE h = open_for_query(path);
+  if (h == INVALID_HANDLE_VALUE) {
+    return attributes == INVALID_FILE_ATTRIBUTES ? OutputKind::kMissing : OutputKind::kFile;
+  }
+  const DWORD type = GetFileType(h);
+  CloseHandle(h);
+  return type == FILE_TYPE_DISK ? OutputKind::kFile : OutputKind::kSpecial;
+}
 
 std::string follow_links(const char* path) { return path; }
 
+std::string existing_file_key(const char* path) { return identity_key(path); }
+
+std::string place_key(const char* path) {
+  std::string key = identity_key(path);
+  if (!key.empty()) return key;
+  std::string folder, name;
+  split(path, folder, name);
+  if (name.empty() || name == "." || name == "..") return std::string();
+  key = identity_key(folder);
+  if (key.empty()) return std::string();
+  // Neither separator can be part of a name, so this never equals a file's key.
+  return key + '\\' + lowered(name);
+}
+
 bool same_place(const char* a, const char* b) {
-  if (same_file(a, b)) return true;
-  std::string folder_a, name_a, folder_b, name_b;
-  split(a, folder_a, name_a);
-  split(b, folder_b, name_b);
-  if (name_a.empty() || !same_name(name_a, name_b)) return false;
-  return same_file(folder_a.c_str(), folder_b.c_str());
+  const std::string key = place_key(a);
+  return !key.empty() && key == place_key(b);
 }
 
 }  // namespace ordwell

@@ -23,25 +23,46 @@ bool is_directory(const char* path);
 
 // True when the path names an existing file that is marked read-only (no
 // owner write permission; the read-only attribute on Windows). Permission
-// bits are looked at rather than access(), so the answer is the same for
-// root.
+// bits are looked at, so the answer is the same for root.
 bool is_read_only_file(const char* path);
 
-// A file created for writing beside target (in the folder of the file that
-// target's links lead to), with a unique name that fits the file system's
-// limit however long target's name is. On POSIX it already has the mode (and,
-// where allowed, the owner) of the file it will replace. Returns a null file
-// when it cannot be created.
+// False, with the system's reason, when path exists and this process may
+// not write it (access() on POSIX, an open for writing on Windows): the
+// folder allowing a new file is no licence to replace one that is not ours
+// to change. True for a path that does not exist yet.
+bool may_write_file(const char* path);
+
+// The new version of a file while it is being written, beside its target
+// (in the folder of the file that target's links lead to). Where the system
+// allows, it has no name at all until it is complete (a killed run leaves
+// nothing behind); otherwise path holds its unique name, which fits the file
+// system's limit however long target's name is. On POSIX it already has the
+// owner, mode, ACL and extended attributes of the file it will replace; when
+// those cannot all be given to it, in_place is set and its bytes are later
+// written over the target itself, which keeps them all.
 struct TempFile {
   std::FILE* file = nullptr;
-  std::string path;
+  std::string path;  // empty while the file has no name
+  bool in_place = false;
+  std::string target;         // the file it replaces, after target's links
+  std::string name_template;  // what its name is made from when it gets one
 };
+// A null file when none can be created.
 TempFile create_temp_beside(const char* target);
 
-// Flushes the finished temporary file to disk and moves it over target
-// (the file behind target's links), replacing any old file; on POSIX the
-// folder is synced too, so the new name survives a power cut.
-bool replace_file(const char* temp_path, const char* target);
+// Makes the finished temporary file durable and puts it in the place of
+// target (the file behind target's links); temp.file is closed. When the
+// folder's entry still needs a flush to survive a power cut, *changed_folder
+// names it (sync_folder does that). False, with temp.file closed but its
+// name (if any) left for discard_temp, when anything failed.
+bool replace_file(TempFile& temp, const char* target, std::string* changed_folder);
+
+// Closes and removes an unfinished temporary file.
+void discard_temp(TempFile& temp);
+
+// Makes the renames in folder durable. Some file systems cannot sync a
+// folder; the new files are in place by then, so that is not reported.
+void sync_folder(const std::string& folder);
 
 // Removes a file; the result is ignored by most callers.
 bool remove_file(const char* path);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -53,14 +54,27 @@ std::wstring temp_name(const std::wstring& target, std::size_t name_start, const
   return target.substr(0, name_start + name_length) + suffix;
 }
 
-// The finished file's bytes reach the disk before its name replaces the old
-// file, so a power cut cannot leave an empty file under the old name.
-bool flush_to_disk(const char* path) {
-  HANDLE h = open_existing(path, GENERIC_WRITE);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  const BOOL ok = FlushFileBuffers(h);
-  CloseHandle(h);
-  return ok != FALSE;
+std::wstring full_path(const std::wstring& path) {
+  const DWORD units = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (units == 0) return path;
+  std::wstring full(units, L'\0');
+  const DWORD written = GetFullPathNameW(path.c_str(), units, &full[0], nullptr);
+  if (written == 0 || written >= units) return path;
+  full.resize(written);
+  return full;
+}
+
+// ReplaceFileW gives the new file the old one's attributes; where it does
+// not (Wine), the visible ones are set again, so a hidden config stays
+// hidden.
+void keep_attributes(const std::wstring& path, DWORD old_attributes) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD now = GetFileAttributesW(path.c_str());
+  if (now == INVALID_FILE_ATTRIBUTES) return;
+  const DWORD wanted = old_attributes & kKept;
+  if ((now & wanted) == wanted) return;
+  SetFileAttributesW(path.c_str(), (now & kKept) | wanted);
 }
 
 }  // namespace
@@ -86,6 +100,18 @@ bool is_read_only_file(const char* path) {
   return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+bool may_write_file(const char* path) {
+  HANDLE h = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return true;
+  }
+  const DWORD code = GetLastError();
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
 TempFile create_temp_beside(const char* target) {
   TempFile temp;
   const std::wstring wide_target = to_utf16(target);
@@ -96,10 +122,19 @@ TempFile create_temp_beside(const char* target) {
     wchar_t suffix[kSuffixSize];
     std::swprintf(suffix, kSuffixSize, L".tmp-%08lx", static_cast<unsigned long>(seed + attempt));
     const std::wstring wide_name = temp_name(wide_target, name_start, suffix);
-    const int fd = _wopen(wide_name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                          _S_IREAD | _S_IWRITE);
+    // Shared for deletion: Ctrl-C's handler must be able to remove the file
+    // while the conversion still holds it open.
+    const HANDLE h = CreateFileW(wide_name.c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return temp;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
-      if (errno == EEXIST) continue;
+      CloseHandle(h);
+      DeleteFileW(wide_name.c_str());
       return temp;
     }
     std::FILE* file = _fdopen(fd, "wb");
@@ -115,11 +150,50 @@ TempFile create_temp_beside(const char* target) {
   return temp;
 }
 
-bool replace_file(const char* temp_path, const char* target) {
-  if (!flush_to_disk(temp_path)) return false;
-  return MoveFileExW(to_utf16(temp_path).c_str(), to_utf16(target).c_str(),
+// The finished file's bytes reach the disk before its name replaces the old
+// file, so a power cut cannot leave an empty file under the old name.
+// ReplaceFileW keeps the old file's attributes, security and streams.
+bool replace_file(TempFile& temp, const char* target, std::string* changed_folder) {
+  std::FILE* file = temp.file;
+  temp.file = nullptr;
+  if (file == nullptr) return false;
+  bool ok = std::fflush(file) == 0;
+  if (ok) {
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    ok = FlushFileBuffers(h) != FALSE;
+  }
+  const DWORD code = GetLastError();
+  if (std::fclose(file) != 0 && ok) return false;
+  SetLastError(code);
+  if (!ok) return false;
+  // Full paths: a bare file name makes ReplaceFileW fail on some systems
+  // (Wine) with "The directory name is invalid".
+  const std::wstring wide_temp = full_path(to_utf16(temp.path));
+  const std::wstring wide_target = full_path(to_utf16(target));
+  const DWORD old_attributes = GetFileAttributesW(wide_target.c_str());
+  if (old_attributes != INVALID_FILE_ATTRIBUTES) {
+    ok = ReplaceFileW(wide_target.c_str(), wide_temp.c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+    if (ok) keep_attributes(wide_target, old_attributes);
+  } else {
+    ok = MoveFileExW(wide_temp.c_str(), wide_target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  }
+  if (!ok) return false;
+  temp.path.clear();
+  // The move was written through; no folder is left to flush.
+  if (changed_folder != nullptr) changed_folder->clear();
+  return true;
 }
+
+void discard_temp(TempFile& temp) {
+  if (temp.file != nullptr) std::fclose(temp.file);
+  temp.file = nullptr;
+  if (!temp.path.empty()) DeleteFileW(to_utf16(temp.path).c_str());
+  temp.path.clear();
+}
+
+void sync_folder(const std::string&) {}
 
 bool remove_file(const char* path) { return DeleteFileW(to_utf16(path).c_str()) != FALSE; }
 

@@ -1,5 +1,7 @@
 #include "platform/file_writer.h"
 
+#include <algorithm>
+
 #include "platform/system_error.h"
 
 namespace ordwell {
@@ -44,18 +46,35 @@ bool FileWriter::finish(std::FILE* file, std::string* error) {
   return ok;
 }
 
-bool FileWriter::replace(const char* temp_path, const char* target, std::string* error) {
+bool FileWriter::replace(TempFile& temp, const char* target, std::string* error) {
   clear_system_error();
-  if (replace_file(temp_path, target)) return true;
-  note_failure(error);
-  return false;
+  std::string folder;
+  if (!replace_file(temp, target, &folder)) {
+    note_failure(error);
+    return false;
+  }
+  if (!folder.empty()) folder_changed(folder);
+  return true;
 }
 
-bool FileWriter::remove(const char* path) { return remove_file(path); }
+void FileWriter::discard(TempFile& temp) { discard_temp(temp); }
+
+void FileWriter::folder_changed(const std::string& folder) { sync_folder(folder); }
 
 FileWriter& system_file_writer() {
   static FileWriter writer;
   return writer;
+}
+
+void BatchFileWriter::folder_changed(const std::string& folder) {
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) {
+    folders_.push_back(folder);
+  }
+}
+
+void BatchFileWriter::flush_folders() {
+  for (const std::string& folder : folders_) sync_folder(folder);
+  folders_.clear();
 }
 
 }  // namespace ordwell

@@ -3,6 +3,7 @@
 #include "platform/file_kind.h"
 #include "platform/file_ops.h"
 #include "platform/signal_cleanup.h"
+#include "platform/system_error.h"
 
 namespace ordwell {
 namespace {
@@ -18,68 +19,82 @@ bool ReplacingFile::open(const char* target) {
   discard();
   error_.clear();
   failed_ = false;
-  if (is_directory(target)) {
-    error_ = kIsDirectory;
-    return false;
+  switch (output_kind(target)) {
+    case OutputKind::kDirectory:
+      error_ = kIsDirectory;
+      return false;
+    case OutputKind::kSpecial:
+      direct_ = writer_.open_in_place(target, &error_);
+      if (direct_ == nullptr) return false;
+      target_ = target;
+      return true;
+    case OutputKind::kFile:
+      if (is_read_only_file(target)) {
+        error_ = kReadOnly;
+        return false;
+      }
+      clear_system_error();
+      if (!may_write_file(target)) {
+        error_ = last_system_error_text();
+        return false;
+      }
+      break;
+    case OutputKind::kMissing:
+      break;
   }
-  if (is_stream_file(target)) {
-    file_ = writer_.open_in_place(target, &error_);
-    if (file_ == nullptr) return false;
-    target_ = target;
-    return true;
-  }
-  if (is_read_only_file(target)) {
-    error_ = kReadOnly;
-    return false;
-  }
-  TempFile temp;
   {
-    // A signal between creating the file and tracking it would leave it.
+    // A signal between creating a named file and tracking it would leave it.
     CleanupSignalsHeld held;
-    temp = writer_.create_temp_beside(target, &error_);
-    if (temp.file == nullptr) return false;
-    track_temporary_file(temp.path.c_str());
+    temp_ = writer_.create_temp_beside(target, &error_);
+    if (temp_.file == nullptr) return false;
+    tracked_path_ = temp_.path;
+    if (!tracked_path_.empty()) track_temporary_file(tracked_path_.c_str());
   }
   target_ = target;
-  temp_path_ = temp.path;
-  file_ = temp.file;
   return true;
 }
 
 void ReplacingFile::write(std::string_view bytes) {
-  if (file_ == nullptr || failed_) return;
-  if (!writer_.write(file_, bytes.data(), bytes.size(), &error_)) failed_ = true;
+  if (file() == nullptr || failed_) return;
+  if (!writer_.write(file(), bytes.data(), bytes.size(), &error_)) failed_ = true;
 }
 
 bool ReplacingFile::commit() {
-  if (file_ == nullptr) return false;
-  bool ok = !failed_;
-  // The first failure's reason is the one worth telling.
-  std::string finish_error;
-  if (!writer_.finish(file_, &finish_error) && ok) {
-    error_ = finish_error;
-    ok = false;
+  if (direct_ != nullptr) {
+    std::FILE* file = direct_;
+    direct_ = nullptr;
+    std::string finish_error;
+    // The first failure's reason is the one worth telling.
+    if (!writer_.finish(file, &finish_error) && !failed_) {
+      error_ = finish_error;
+      failed_ = true;
+    }
+    return !failed_;
   }
-  file_ = nullptr;
-  if (temp_path_.empty()) return ok;
-  if (ok) ok = writer_.replace(temp_path_.c_str(), target_.c_str(), &error_);
-  if (!ok) writer_.remove(temp_path_.c_str());
-  forget_temp();
+  if (temp_.file == nullptr) return false;
+  // Once the new file has a name, it must be in place or gone before a
+  // cleanup signal is handled.
+  CleanupSignalsHeld held;
+  bool ok = !failed_;
+  if (ok) ok = writer_.replace(temp_, target_.c_str(), &error_);
+  drop_temp();
   return ok;
 }
 
 void ReplacingFile::discard() {
-  if (file_ == nullptr) return;
-  writer_.finish(file_, nullptr);
-  file_ = nullptr;
-  if (temp_path_.empty()) return;
-  writer_.remove(temp_path_.c_str());
-  forget_temp();
+  if (direct_ != nullptr) {
+    writer_.finish(direct_, nullptr);
+    direct_ = nullptr;
+  }
+  if (temp_.file == nullptr && temp_.path.empty() && tracked_path_.empty()) return;
+  CleanupSignalsHeld held;
+  drop_temp();
 }
 
-void ReplacingFile::forget_temp() {
-  untrack_temporary_file(temp_path_.c_str());
-  temp_path_.clear();
+void ReplacingFile::drop_temp() {
+  writer_.discard(temp_);
+  if (!tracked_path_.empty()) untrack_temporary_file(tracked_path_.c_str());
+  tracked_path_.clear();
 }
 
 }  // namespace ordwell

@@ -1,4 +1,4 @@
-// A new version of a file, written beside it and moved over it only when
+// A new version of a file, written beside it and put in its place only when
 // every write and the close succeeded: a failed run never costs the user the
 // file that was there before. Devices, FIFOs and sockets are not files to
 // replace: they are written as they are, the way cp does.
@@ -20,13 +20,14 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
   ~ReplacingFile() { discard(); }
 
-  // False when target is a directory or a read-only file, or no temporary
-  // file can be made beside it; nothing is touched then. An existing
-  // device, FIFO or socket is opened to be written directly.
+  // False when target is a directory, a file this process may not write
+  // (read-only, or refused by the system), or no temporary file can be made
+  // beside it; nothing is touched then. An existing device, FIFO or socket
+  // is opened to be written directly.
   bool open(const char* target);
   // Remembers a failed write; commit then fails.
   void write(std::string_view bytes);
-  // Finishes the file and moves it over the target. False, with the
+  // Finishes the file and puts it in the target's place. False, with the
   // temporary file removed and the target as it was, when anything failed.
   bool commit();
   // Drops an unfinished file.
@@ -36,12 +37,14 @@ class ReplacingFile {
   const std::string& error() const { return error_; }
 
  private:
-  void forget_temp();
+  std::FILE* file() const { return direct_ != nullptr ? direct_ : temp_.file; }
+  void drop_temp();
 
   FileWriter& writer_;
   std::string target_;
-  std::string temp_path_;  // empty when the target is written directly
-  std::FILE* file_ = nullptr;
+  TempFile temp_;
+  std::string tracked_path_;  // the named temporary file the signal handlers know
+  std::FILE* direct_ = nullptr;  // a device, FIFO or socket written as it is
   bool failed_ = false;
   std::string error_;
 };

@@ -1,15 +1,20 @@
-// A run ended by SIGINT, SIGTERM or SIGHUP must not leave its temporary file
-// behind, and a file-size limit must read like a full disk rather than kill
-// the process. The command-line tool installs the handlers once at start;
-// ReplacingFile tells them which temporary file exists at the moment.
+// A run ended by a signal (or, on Windows, by Ctrl-C or a closed console)
+// must not leave its temporary file behind; a file-size limit must read like
+// a full disk and a reader that went away like a failed write, rather than
+// kill the process. The command-line tool installs the handlers once at
+// start; ReplacingFile tells them which named temporary file exists at the
+// moment.
 #pragma once
 
 namespace ordwell {
 
-// SIGINT, SIGTERM and SIGHUP remove the tracked temporary files and end the
-// process with 128 + the signal's number (a signal that was ignored at start,
-// as under nohup, stays ignored). SIGXFSZ is ignored, so a write beyond the
-// size limit fails with EFBIG instead. Nothing on Windows.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2 and SIGALRM remove the
+// tracked temporary files and end the process with 128 + the signal's number
+// (a signal that was ignored at start, as under nohup, stays ignored).
+// SIGXFSZ and SIGPIPE are ignored, so a write beyond the size limit fails
+// with EFBIG and one into a closed pipe with EPIPE instead. On Windows a
+// console control handler removes the files on Ctrl-C, Ctrl-Break and a
+// closed console window.
 void install_signal_cleanup();
 
 // The handlers remove path while it is tracked. A few files may be tracked
@@ -17,9 +22,10 @@ void install_signal_cleanup();
 void track_temporary_file(const char* path);
 void untrack_temporary_file(const char* path);
 
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a temporary
-// file is never created without being tracked; a signal that arrives
-// meanwhile is handled as soon as it ends. Nothing on Windows.
+// Holds the cleanup signals back while it lives, so that a temporary file is
+// never created without being tracked, nor left with a name between being
+// named and taking its target's place; a signal that arrives meanwhile is
+// handled as soon as it ends. On Windows the console handler waits for it.
 class CleanupSignalsHeld {
  public:
   CleanupSignalsHeld();

@@ -16,7 +16,9 @@ constexpr int kTrackedFiles = 4;
 constexpr std::size_t kTrackedPathSize = 4096;
 // Shells report a process ended by signal n as 128 + n.
 constexpr int kSignalExitBase = 128;
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals that end a process by default without a core dump (SIGQUIT's
+// dump is of no use to a player): each would otherwise leave the file.
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
 struct TrackedFile {
   volatile sig_atomic_t used = 0;
@@ -46,6 +48,9 @@ void install_signal_cleanup() {
     sigaction(signal_number, &action, nullptr);
   }
   std::signal(SIGXFSZ, SIG_IGN);
+  // A reader that went away (| head) makes that write fail with EPIPE; the
+  // log line is lost, never the conversion.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 CleanupSignalsHeld::CleanupSignalsHeld() {

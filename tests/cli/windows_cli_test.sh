@@ -188,5 +188,65 @@ cli --help >help.txt 2>&1
 check "--help names the options file beside the program" contains help.txt "bin\\cfg_options.txt"
 check "--help tells of wildcards" contains help.txt "wildcards * and ?"
 
+# Windows takes the later of \ and / as the last separator: the a_ name goes
+# before the file name, whichever separator comes last.
+mkdir -p mix/baseq3
+cp in.cfg mix/baseq3/q3config.cfg
+status=0
+cli 'mix\baseq3/q3config.cfg' 2>err.txt || status=$?
+check "a backslash then a slash: exits 0" [ $status -eq 0 ]
+check "a backslash then a slash: a_ before the file name" same_bytes mix/baseq3/a_q3config.cfg expected.cfg
+rm -f mix/baseq3/a_q3config.cfg
+status=0
+cli 'mix/baseq3\q3config.cfg' 2>err.txt || status=$?
+check "a slash then a backslash: a_ before the file name" same_bytes mix/baseq3/a_q3config.cfg expected.cfg
+check "no a_ folder appears" [ ! -e a_mix ] && [ ! -e mix/a_baseq3 ]
+
+# An existing output is replaced keeping its attributes (ReplaceFileW), also
+# when named without a folder; a read-only one is refused and kept.
+printf 'previous output' >hidden.cfg
+wine cmd /c attrib +h hidden.cfg >/dev/null 2>&1
+status=0
+cli in.cfg -o hidden.cfg 2>err.txt || status=$?
+check "replacing an existing output exits 0" [ $status -eq 0 ]
+check "the replaced output has the new bytes" same_bytes hidden.cfg expected.cfg
+check "the replaced output is still hidden" sh -c "wine cmd /c attrib hidden.cfg | tr -d '\r' | grep -q '^A *H '"
+printf 'previous output' >locked.cfg
+chmod 444 locked.cfg
+status=0
+cli in.cfg -o locked.cfg 2>err.txt || status=$?
+check "a read-only output fails" [ $status -eq 1 ]
+check "a read-only output is named read-only" contains err.txt "locked.cfg: The file is read-only"
+check "a read-only output keeps its bytes" [ "$(cat locked.cfg)" = "previous output" ]
+
+# Ctrl-C (Wine turns SIGINT into the console's Ctrl-C event) while the run
+# waits on a silent FIFO with its temporary output made: the console handler
+# removes the temporary file and the old output stays.
+mkfifo ctrlc.fifo
+exec 7<>ctrlc.fifo
+printf 'previous output' >ctrlc.cfg
+wine "$work/bin/ordwell-cli.exe" ctrlc.fifo -o ctrlc.cfg 2>err.txt &
+run_pid=$!
+for _ in $(seq 1 200); do
+  ls ctrlc.cfg.tmp-* >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ls ctrlc.cfg.tmp-* >/dev/null 2>&1; then
+  kill -INT $run_pid 2>/dev/null || true
+  for _ in $(seq 1 100); do
+    kill -0 $run_pid 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL $run_pid 2>/dev/null || true
+  wait $run_pid 2>/dev/null || true
+  check "Ctrl-C leaves no temporary file" [ -z "$(ls ctrlc.cfg.tmp-* 2>/dev/null)" ]
+  check "Ctrl-C leaves the old output" [ "$(cat ctrlc.cfg)" = "previous output" ]
+else
+  kill -KILL $run_pid 2>/dev/null || true
+  wait $run_pid 2>/dev/null || true
+  echo "SKIPPED: Ctrl-C (the run never made its temporary file on a FIFO here)" >&2
+fi
+exec 7>&-
+
 echo "ordwell-cli.exe: $passed passed, $failed failed"
 [ $failed -eq 0 ]

@@ -109,12 +109,14 @@ TEST_F(ConvertOutputTest, SuccessfulFileRunLogsEightMessages) {
 
 TEST_F(ConvertOutputTest, DefaultOutputName) {
   const std::pair<std::string, std::string> cases[] = {
-      {"C:\\games\\q3config.cfg", "C:\\games\\a_q3config.cfg"},
+      // On POSIX only '/' separates; a backslash is a letter of the name.
+      {"C:\\games\\q3config.cfg", "a_C:\\games\\q3config.cfg"},
       {"q3config.cfg", "a_q3config.cfg"},
-      {"dir\\sub/x.cfg", "dir\\a_sub/x.cfg"},  // any backslash wins over a later slash
+      {"dir\\sub/x.cfg", "dir\\sub/a_x.cfg"},
+      {"cfg/back\\up.cfg", "cfg/a_back\\up.cfg"},
       {"a/b/c.cfg", "a/b/a_c.cfg"},
       {"dir/", "dir/a_"},
-      {"dir\\", "dir\\a_"},
+      {"dir\\", "a_dir\\"},
       {"", "a_"},
   };
   for (const auto& c : cases) {

@@ -27,6 +27,7 @@ class CliProcess {
   // when a signal ended the process.
   int wait();
   const std::string& err() const { return err_; }
+  pid_t pid() const { return pid_; }
   int end_signal() const { return end_signal_; }
 
  private:

@@ -74,12 +74,29 @@ TEST_F(DerivedOutputTest, BufferSizes) {
                  "  nope.cfg: No room for the \"a_\" output name\r\n"}));
 }
 
+// A backslash is a letter of a POSIX name: 'cfg\backup' is one folder, and
+// writing into a "cfg\a_backup" folder would overwrite another file.
 TEST_F(DerivedOutputTest, DefaultOutputPath) {
-  EXPECT_EQ(ordwell::default_output_path("C:\\games\\q3config.cfg"), "C:\\games\\a_q3config.cfg");
-  EXPECT_EQ(ordwell::default_output_path("dir\\sub/x.cfg"), "dir\\a_sub/x.cfg");
+  EXPECT_EQ(ordwell::default_output_path("C:\\games\\q3config.cfg"), "a_C:\\games\\q3config.cfg");
+  EXPECT_EQ(ordwell::default_output_path("cfg\\backup/x.cfg"), "cfg\\backup/a_x.cfg");
   EXPECT_EQ(ordwell::default_output_path("a/b/c.cfg"), "a/b/a_c.cfg");
   EXPECT_EQ(ordwell::default_output_path("q3config.cfg"), "a_q3config.cfg");
   EXPECT_EQ(ordwell::default_output_path(""), "a_");
+}
+
+TEST_F(DerivedOutputTest, BackslashNameIsWrittenBesideIt) {
+  ASSERT_EQ(mkdir(path("cfg\\backup").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(path("cfg").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(path("cfg/a_backup").c_str(), 0755), 0);
+  write_file(path("cfg\\backup/x.cfg"), "bind a x\r\n");
+  write_file(path("cfg/a_backup/x.cfg"), "someone else's file");
+  char output[ordwell::kOutputPathSize] = "";
+  const std::string input = path("cfg\\backup/x.cfg");
+  EXPECT_TRUE(ordwell::convert_config(input.c_str(), output, sizeof output, settings_, log_)
+                  .success);
+  EXPECT_EQ(std::string(output), path("cfg\\backup/a_x.cfg"));
+  EXPECT_EQ(entries("cfg\\backup"), (Names{"a_x.cfg", "x.cfg"}));
+  EXPECT_EQ(read_file(path("cfg/a_backup/x.cfg")), "someone else's file");
 }
 
 }  // namespace

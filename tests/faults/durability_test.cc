@@ -3,14 +3,16 @@
 // outputs with names as long as the file system takes still get their
 // temporary file.
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
 
+#include "cli/file_batch.h"
+#include "cli/terminal_log.h"
 #include "engine/convert_file.h"
 #include "options/options_file.h"
 #include "tests/faults/fault_fixture.h"
@@ -21,13 +23,25 @@ namespace {
 
 const char kInput[] = "bind MOUSE1 +attack\r\n";
 
+std::string inode_of(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) != 0 ? "none" : std::to_string(st.st_ino);
+}
+
+// The event that moved a temporary file beside target over it.
+std::vector<std::string>::const_iterator find_rename_to(const std::vector<std::string>& events,
+                                                       const std::string& target) {
+  const std::string head = "rename " + target + ".tmp-";
+  const std::string tail = " " + target;
+  return std::find_if(events.begin(), events.end(), [&](const std::string& e) {
+    return e.rfind(head, 0) == 0 && e.size() > head.size() + tail.size() &&
+           e.compare(e.size() - tail.size(), std::string::npos, tail) == 0;
+  });
+}
+
 class DurabilityTest : public FaultTest {
  protected:
   void SetUp() override { write_file(path("in.cfg"), kInput); }
-  std::string real_dir() const {
-    char resolved[PATH_MAX];
-    return realpath(dir().c_str(), resolved) != nullptr ? resolved : dir();
-  }
 };
 
 struct WriteCase {
@@ -60,20 +74,13 @@ TEST_P(DurabilityOrder, FileSyncedThenRenamedThenFolderSynced) {
   ASSERT_TRUE(write_to(target));
   const std::vector<std::string> events = spy.events();
 
-  const std::string rename_head = "rename " + target + ".tmp-";
-  const auto renamed = std::find_if(events.begin(), events.end(), [&](const std::string& e) {
-    return e.rfind(rename_head, 0) == 0 && e.size() > target.size() &&
-           e.compare(e.size() - target.size() - 1, std::string::npos, " " + target) == 0;
-  });
+  const auto renamed = find_rename_to(events, target);
   ASSERT_NE(renamed, events.end()) << ::testing::PrintToString(events);
-  const std::string temp = renamed->substr(7, renamed->size() - 7 - target.size() - 1);
-  const std::string temp_name = temp.substr(temp.rfind('/') + 1);
-
-  const auto file_synced =
-      std::find(events.begin(), renamed, "fsync " + real_dir() + "/" + temp_name);
+  // The renamed file is the one now under the target's name.
+  const auto file_synced = std::find(events.begin(), renamed, "fsync " + inode_of(target));
   EXPECT_NE(file_synced, renamed) << "no fsync of the new file before the rename: "
                                   << ::testing::PrintToString(events);
-  const auto folder_synced = std::find(renamed, events.end(), "fsync " + real_dir());
+  const auto folder_synced = std::find(renamed, events.end(), "fsync " + inode_of(dir()));
   EXPECT_NE(folder_synced, events.end()) << "no fsync of the folder after the rename: "
                                          << ::testing::PrintToString(events);
 }
@@ -82,6 +89,60 @@ INSTANTIATE_TEST_SUITE_P(Writes, DurabilityOrder, ::testing::ValuesIn(kWrites),
                          [](const ::testing::TestParamInfo<WriteCase>& param_info) {
                            return std::string(param_info.param.name);
                          });
+
+// A batch flushes each folder once, after its last rename, while every file
+// still reaches the disk before its own rename: a crash leaves each output
+// old or new.
+TEST_F(DurabilityTest, BatchSyncsTheFolderOnceAtTheEnd) {
+  const Names outputs = {"one.cfg", "two.cfg", "three.cfg"};
+  write_file(path("two.cfg"), "previous output");
+  SyncSpy spy;
+  {
+    ordwell::BatchFileWriter batch;
+    for (const std::string& name : outputs) {
+      ASSERT_TRUE(convert(path("in.cfg"), path(name), batch));
+    }
+  }
+  const std::vector<std::string> events = spy.events();
+  const std::string folder_sync = "fsync " + inode_of(dir());
+  EXPECT_EQ(std::count(events.begin(), events.end(), folder_sync), 1)
+      << ::testing::PrintToString(events);
+  for (const std::string& name : outputs) {
+    SCOPED_TRACE(name);
+    const auto renamed = find_rename_to(events, path(name));
+    ASSERT_NE(renamed, events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), renamed, "fsync " + inode_of(path(name))), renamed);
+    EXPECT_NE(std::find(renamed, events.end(), folder_sync), events.end());
+  }
+}
+
+// `ordwell-cli *.cfg` is such a batch: one flush of the folder for all its
+// outputs.
+TEST_F(DurabilityTest, CommandLineBatchSyncsTheFolderOnce) {
+  ordwell::CliArguments cli;
+  for (const char* name : {"one.cfg", "two.cfg", "three.cfg"}) {
+    write_file(path(name), kInput);
+    cli.files.push_back(path(name));
+  }
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  ASSERT_NE(sink, nullptr);
+  SyncSpy spy;
+  {
+    ordwell::TerminalLog log(sink, true);
+    EXPECT_TRUE(ordwell::convert_files(cli, settings_, log));
+  }
+  std::fclose(sink);
+  const std::vector<std::string> events = spy.events();
+  const std::string folder_sync = "fsync " + inode_of(dir());
+  EXPECT_EQ(std::count(events.begin(), events.end(), folder_sync), 1)
+      << ::testing::PrintToString(events);
+  for (const char* name : {"a_one.cfg", "a_two.cfg", "a_three.cfg"}) {
+    SCOPED_TRACE(name);
+    const auto renamed = find_rename_to(events, path(name));
+    ASSERT_NE(renamed, events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), renamed, "fsync " + inode_of(path(name))), renamed);
+  }
+}
 
 // Names of 245 to 255 bytes (the longest most file systems take): the
 // temporary file's suffix must not push its name past the limit.

@@ -14,7 +14,9 @@ bool FullDiskWriter::write(std::FILE* file, const char* bytes, std::size_t lengt
   return false;
 }
 
-bool FailingReplaceWriter::replace(const char*, const char*, std::string* error) {
+bool FailingReplaceWriter::replace(ordwell::TempFile& temp, const char*, std::string* error) {
+  std::fclose(temp.file);
+  temp.file = nullptr;
   if (error != nullptr) *error = kInputOutputError;
   return false;
 }

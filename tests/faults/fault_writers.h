@@ -29,7 +29,7 @@ class FullDiskWriter : public ordwell::FileWriter {
 // the old one (an fsync or rename that reports an I/O error).
 class FailingReplaceWriter : public ordwell::FileWriter {
  public:
-  bool replace(const char* temp_path, const char* target, std::string* error) override;
+  bool replace(ordwell::TempFile& temp, const char* target, std::string* error) override;
 };
 
 }  // namespace ordwell_faults

@@ -1,5 +1,5 @@
 // Where a conversion's bytes land when the output is not a plain file: a
-// device, FIFO or socket is written as it is (never replaced by a file), a
+// character or block device, FIFO or socket is written as it is (never replaced by a file), a
 // link is written through and stays a link, and a replaced file keeps its
 // mode.
 #include <gtest/gtest.h>
@@ -126,6 +126,22 @@ TEST_F(OutputKindTest, LinkToAPipeWritesDownThePipe) {
   EXPECT_EQ(read_everything(fds[0]), kEmptyDocument);
   close(fds[0]);
   EXPECT_EQ(log_.messages, kSuccessLog);
+}
+
+// A disk is a device too. The node is private and leads to no device (block
+// major 0 is never assigned), so the write is refused; a disk that exists
+// would be written as it is, like cp does. Never replaced by a file.
+TEST_F(OutputKindTest, BlockDeviceIsNeverReplaced) {
+  if (!running_as_root()) GTEST_SKIP() << "a private block device needs root";
+  const std::string node = path("disk");
+  if (mknod(node.c_str(), S_IFBLK | 0600, makedev(0, 0)) != 0) {
+    GTEST_SKIP() << "no block device can be made here: " << std::strerror(errno);
+  }
+  EXPECT_FALSE(convert(path("in.cfg"), node));
+  ASSERT_GE(log_.messages.size(), 2u);
+  EXPECT_EQ(log_.messages[log_.messages.size() - 2], "Error: Can't open for write.\r\n");
+  EXPECT_EQ(type_of(node), static_cast<mode_t>(S_IFBLK));
+  EXPECT_EQ(entries(), (Names{"disk", "in.cfg"}));
 }
 
 // A socket cannot be opened as a file; it is refused, never replaced.

@@ -1,6 +1,7 @@
 #include "tests/faults/sync_spy.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -11,11 +12,10 @@ namespace {
 // The spy that is watching, if any.
 std::vector<std::string>* g_events = nullptr;
 
-std::string descriptor_path(int fd) {
-  char buffer[4096];
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t length = readlink(link.c_str(), buffer, sizeof buffer);
-  return length < 0 ? "?" : std::string(buffer, static_cast<std::size_t>(length));
+// A file being written may have no name yet; its inode tells it apart.
+std::string descriptor_inode(int fd) {
+  struct stat st {};
+  return fstat(fd, &st) != 0 ? "?" : std::to_string(st.st_ino);
 }
 
 template <typename Function>
@@ -34,7 +34,7 @@ extern "C" int fsync(int fd) {
   using Fsync = int (*)(int);
   static const Fsync real = ordwell_faults::next_definition<Fsync>("fsync");
   if (ordwell_faults::g_events != nullptr) {
-    ordwell_faults::g_events->push_back("fsync " + ordwell_faults::descriptor_path(fd));
+    ordwell_faults::g_events->push_back("fsync " + ordwell_faults::descriptor_inode(fd));
   }
   return real(fd);
 }

@@ -16,7 +16,8 @@ class SyncSpy {
   SyncSpy(const SyncSpy&) = delete;
   SyncSpy& operator=(const SyncSpy&) = delete;
 
-  // "fsync <path of the descriptor>" and "rename <from> <to>", in order.
+  // "fsync <inode of the descriptor's file>" and "rename <from> <to>", in
+  // order.
   const std::vector<std::string>& events() const { return events_; }
 
  private:

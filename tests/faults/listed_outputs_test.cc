@@ -1,0 +1,96 @@
+// A FILE that is the "a_" output of another FILE of the same run (a second
+// `ordwell-cli *.cfg` in a folder lists the first run's outputs) is that
+// file's output, never an input: it is skipped with a line that says so,
+// and no "a_a_" file appears.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/faults/cli_process.h"
+#include "tests/faults/fault_fixture.h"
+
+namespace ordwell_faults {
+namespace {
+
+const char kConfig[] = "bind MOUSE1 +attack\r\nseta cg_fov \"110\"\r\n";
+const char kOtherConfig[] = "bind MOUSE2 +zoom\r\n";
+
+struct ListedCase {
+  const char* name;
+  std::vector<std::string> files;
+};
+
+// Failure messages name the case, not its bytes.
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+
+const ListedCase kCases[] = {
+    {"OutputAfterItsInput", {"x.cfg", "a_x.cfg"}},
+    {"OutputBeforeItsInput", {"a_x.cfg", "x.cfg"}},
+    {"OtherSpelling", {"./x.cfg", "sub/../a_x.cfg"}},
+    {"SecondRunOfAGlob", {"a_x.cfg", "a_y.cfg", "x.cfg", "y.cfg"}},
+};
+
+class ListedOutputTest : public FaultTest, public ::testing::WithParamInterface<ListedCase> {
+ protected:
+  int run(const std::vector<std::string>& files, std::string* err = nullptr) {
+    std::vector<std::string> args = {"--options", "cfg_options.txt"};
+    args.insert(args.end(), files.begin(), files.end());
+    CliProcess cli(args, dir());
+    const int status = cli.wait();
+    if (err != nullptr) *err = cli.err();
+    return status;
+  }
+};
+
+TEST_P(ListedOutputTest, IsSkippedAndWrittenOnce) {
+  ASSERT_EQ(mkdir(path("sub").c_str(), 0755), 0);
+  write_file(path("x.cfg"), kConfig);
+  write_file(path("y.cfg"), kOtherConfig);
+  // The first run, and what it wrote, to compare with.
+  ASSERT_EQ(run({"x.cfg", "y.cfg"}), 0);
+  const std::string x_output = read_file(path("a_x.cfg"));
+  const std::string y_output = read_file(path("a_y.cfg"));
+  write_file(path("a_x.cfg"), "seta stale_output 1\r\n");
+
+  std::string err;
+  EXPECT_EQ(run(GetParam().files, &err), 0) << err;
+  EXPECT_EQ(entries(), (Names{"a_x.cfg", "a_y.cfg", "sub", "x.cfg", "y.cfg"}));
+  EXPECT_EQ(read_file(path("a_x.cfg")), x_output);
+  EXPECT_EQ(read_file(path("a_y.cfg")), y_output);
+  EXPECT_EQ(read_file(path("x.cfg")), kConfig);
+  EXPECT_NE(err.find("Skipped: the output of "), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ListedOutputTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ListedCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+// The line names the file whose output it is, under the skipped file's
+// heading.
+TEST_F(ListedOutputTest, LineNamesTheInput) {
+  write_file(path("x.cfg"), kConfig);
+  write_file(path("a_x.cfg"), kOtherConfig);
+  std::string err;
+  EXPECT_EQ(run({"x.cfg", "a_x.cfg"}, &err), 0) << err;
+  EXPECT_NE(err.find("==> a_x.cfg <==\nSkipped: the output of x.cfg\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(entries(), (Names{"a_x.cfg", "x.cfg"}));
+}
+
+// The output may not exist yet: listing it is no error, it is still that
+// file's output.
+TEST_F(ListedOutputTest, MissingOutputIsSkippedToo) {
+  write_file(path("new.cfg"), kConfig);
+  std::string err;
+  EXPECT_EQ(run({"a_new.cfg", "new.cfg"}, &err), 0) << err;
+  EXPECT_NE(err.find("==> a_new.cfg <==\nSkipped: the output of new.cfg\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(entries(), (Names{"a_new.cfg", "new.cfg"}));
+}
+
+}  // namespace
+}  // namespace ordwell_faults

@@ -26,7 +26,8 @@ bool refuse_binary_bytes(std::string_view bytes, const std::string& name, Progre
 }
 
 bool refuse_binary_file(const std::string& path, ProgressLog& log) {
-  if (is_stream_file(path.c_str())) return false;
+  // Pipes and devices are read once, by the conversion itself.
+  if (output_kind(path.c_str()) == OutputKind::kSpecial) return false;
   std::string bytes;
   if (read_input(path, bytes).status != InputStatus::kOk) return false;
   if (not_text_error(bytes).empty()) return false;

@@ -44,6 +44,8 @@ RunOutcome convert_file(const std::string& input, const std::string& output,
   RunOutcome outcome;
   outcome.success = run.success;
   outcome.notes = std::move(run.notes);
+  outcome.unlisted_note_lines = run.unlisted_note_lines;
+  outcome.comment_lines_left_out = run.comment_lines_left_out;
   return outcome;
 }
 
@@ -99,6 +101,8 @@ RunOutcome convert_stream(const std::string& input, const std::string& output,
   log.append("Done. Success!\r\n");
   outcome.success = true;
   outcome.notes = std::move(result.notes);
+  outcome.unlisted_note_lines = result.unlisted_note_lines;
+  outcome.comment_lines_left_out = result.comment_lines_left_out;
   return outcome;
 }
 

@@ -14,6 +14,8 @@ namespace ordwell {
 struct RunOutcome {
   bool success = false;
   std::vector<Note> notes;
+  std::size_t unlisted_note_lines = 0;
+  std::size_t comment_lines_left_out = 0;
 };
 
 // File to file, as the window's Generate does: an empty output is the "a_"

@@ -119,7 +119,8 @@ bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLo
     }
     log.release(!outcome.success);
     if (!outcome.success) all_succeeded = false;
-    const std::string summary = notes_summary(outcome.notes);
+    const std::string summary =
+        notes_summary(outcome.notes, outcome.unlisted_note_lines, outcome.comment_lines_left_out);
     if (!summary.empty()) log.progress_line(summary);
     if (cli.report) {
       for (const std::string& line : report_lines(display_name(input), outcome.notes)) {

@@ -12,7 +12,8 @@ namespace ordwell {
 
 // "  N lines not kept as written (--report lists them)" ("1 line"), or "" when no
 // line was noted.
-std::string notes_summary(const std::vector<Note>& notes);
+std::string notes_summary(const std::vector<Note>& notes, std::size_t unlisted_lines = 0,
+                          std::size_t comment_lines_left_out = 0);
 
 // "FILE:LINE: kind: text" for each note, in line order.
 std::vector<std::string> report_lines(const std::string& file, const std::vector<Note>& notes);

@@ -22,6 +22,10 @@ const char* note_kind_name(NoteKind kind) {
   return "dropped";
 }
 
+std::string comment_lines_left_out_text(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " comment line" : " comment lines") + " left out";
+}
+
 std::size_t noted_line_count(const std::vector<Note>& notes) {
   std::size_t count = 0;
   uint32_t last = 0;

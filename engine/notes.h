@@ -34,6 +34,10 @@ struct Note {
 // a junk file of millions of lines cannot fill memory with copies of them.
 constexpr std::size_t kMaxListedNoteLines = 10000;
 
+// "1 comment line left out" / "N comment lines left out": how the
+// summaries count the comments that a run with keep_comments off leaves out.
+std::string comment_lines_left_out_text(std::size_t count);
+
 // The number of distinct lines among notes (sorted by line).
 std::size_t noted_line_count(const std::vector<Note>& notes);
 

@@ -196,7 +196,9 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
     reset_default_prefixes(app.settings.prefixes);
   }
   const std::vector<Note>& notes = run->result.notes;
-  if (!notes.empty()) app.log.append(notes_summary_line(notes).c_str());
+  app.log.append(notes_summary_line(notes, run->result.unlisted_note_lines,
+                                    run->result.comment_lines_left_out)
+                     .c_str());
   app.log.append(kSeparator);
   app.last_input = run->input;
   app.last_notes = notes;

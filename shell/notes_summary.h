@@ -12,6 +12,9 @@ namespace ordwell {
 // "  N lines not kept as written (first: line L)\r\n", or "" for a run
 // without notes. notes are in line order, as a run gives
 // them.
-std::string notes_summary_line(const std::vector<Note>& notes);
+// With comment_lines_left_out, ", M comment lines left out" follows (or
+// stands alone); unlisted_lines counts noted lines beyond those listed.
+std::string notes_summary_line(const std::vector<Note>& notes, std::size_t unlisted_lines = 0,
+                               std::size_t comment_lines_left_out = 0);
 
 }  // namespace ordwell

@@ -169,6 +169,16 @@ EMSCRIPTEN_KEEPALIVE uint32_t ow_conversion_note_count(const ConversionResult* r
   return static_cast<uint32_t>(result->notes.size());
 }
 
+// Noted input lines beyond the notes listed, and the comment lines left
+// out (keep_comments off).
+EMSCRIPTEN_KEEPALIVE uint32_t ow_conversion_unlisted_note_lines(const ConversionResult* result) {
+  return static_cast<uint32_t>(result->unlisted_note_lines);
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t ow_conversion_comment_lines_left_out(const ConversionResult* result) {
+  return static_cast<uint32_t>(result->comment_lines_left_out);
+}
+
 EMSCRIPTEN_KEEPALIVE uint32_t ow_note_line(const ConversionResult* result, uint32_t index) {
   const ordwell::Note* note = note_at(result, index);
   return note != nullptr ? note->line : 0;

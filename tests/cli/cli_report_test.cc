@@ -26,5 +26,15 @@ TEST_F(CliTest, ReportGivesTheLineNumberOfEachNote) {
                        "f.cfg:7: words ignored: exec a.cfg b.cfg\n");
 }
 
+// With keep_comments off, the summary counts the comment lines left out.
+TEST_F(CliTest, SummaryCountsCommentLinesLeftOut) {
+  write("o.txt", "[options]\r\nkeep_comments = 0\r\n");
+  write("c.cfg", "// mine\nseta a 1 // why\nbind x y\n");
+  const CliResult r = run({"--options", "o.txt", "c.cfg", "-o", "out.cfg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.err, "  2 comment lines left out\n")) << r.err;
+  EXPECT_FALSE(contains(read("out.cfg"), "why"));
+}
+
 }  // namespace
 }  // namespace ordwell_test

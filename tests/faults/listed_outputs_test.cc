@@ -36,7 +36,7 @@ const ListedCase kCases[] = {
 class ListedOutputTest : public FaultTest, public ::testing::WithParamInterface<ListedCase> {
  protected:
   int run(const std::vector<std::string>& files, std::string* err = nullptr) {
-    std::vector<std::string> args = {"--options", "cfg_options.txt"};
+    std::vector<std::string> args = {"--options", "/dev/null"};
     args.insert(args.end(), files.begin(), files.end());
     CliProcess cli(args, dir());
     const int status = cli.wait();

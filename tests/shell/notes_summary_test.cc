@@ -26,7 +26,17 @@ TEST(NotesSummary, CountsLinesNotNotes) {
 
 TEST(NotesSummary, OneLineIsWordedAlike) {
   EXPECT_EQ(notes_summary_line({note(7, NoteKind::kDropped)}),
-            "  1 lines not kept as written (first: line 7)\r\n");
+            "  1 line not kept as written (first: line 7)\r\n");
+}
+
+// With comments left out, the summary counts them too; noted lines beyond
+// those listed still count.
+TEST(NotesSummary, CountsCommentLinesLeftOutAndUnlistedLines) {
+  EXPECT_EQ(notes_summary_line({}, 0, 12), "  12 comment lines left out\r\n");
+  EXPECT_EQ(notes_summary_line({note(7, NoteKind::kDropped)}, 0, 1),
+            "  1 line not kept as written (first: line 7), 1 comment line left out\r\n");
+  EXPECT_EQ(notes_summary_line({note(7, NoteKind::kDropped)}, 4, 0),
+            "  5 lines not kept as written (first: line 7)\r\n");
 }
 
 }  // namespace

@@ -133,7 +133,8 @@
           log: this.cText(m._ow_conversion_log(result)),
           notes,
           noteCount: count,
-          noteLines: lines.size,
+          noteLines: lines.size + m._ow_conversion_unlisted_note_lines(result),
+          commentLinesLeftOut: m._ow_conversion_comment_lines_left_out(result),
         };
       } finally {
         m._ow_conversion_destroy(result);

@@ -88,10 +88,13 @@
   function showNotes(result) {
     el.notes.textContent = '';
     const lines = result.noteLines;
-    el.notesSummary.textContent = lines === 0
+    const comments = result.commentLinesLeftOut || 0;
+    const commentText = comments === 0 ? ''
+      : ' ' + kit.count(comments) + (comments === 1 ? ' comment line' : ' comment lines') + ' left out.';
+    el.notesSummary.textContent = (lines === 0
       ? 'Every line came through as written.'
       : kit.count(lines) + (lines === 1 ? ' line' : ' lines') +
-        ' not kept as written. Choose one to see it in the input.';
+        ' not kept as written. Choose one to see it in the input.') + commentText;
     const rest = result.noteCount - result.notes.length;
     el.notesMore.textContent = rest > 0
       ? 'The first ' + kit.count(result.notes.length) + ' notes are shown; ' + kit.count(rest) +

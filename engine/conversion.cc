@@ -161,19 +161,31 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
 }
 
 void Conversion::settle_plan() {
-  // The aliases that the tidied file still defines: a call of one is a
-  // command wherever it stands, as it is when the tidied file is read again.
+  // The first definition of each alias that the tidied file still holds:
+  // a line after it that starts with the name calls the alias.
   plan_.alias_names.clear();
   for (const auto& [name, definition] : plan_.alias_definitions) {
     const auto unaliases = plan_.unaliases.find(name);
     const Clearing clearing = first_clearing_after(
         definition.ordinal, plan_.unaliasall, unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
-    if (clearing.ordinal == 0) plan_.alias_names.insert(name);
+    if (clearing.ordinal == 0) plan_.alias_names.emplace(name, definition.ordinal);  // keeps the first
   }
 }
 
-void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line) {
+void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line, bool in_line_order) {
+  // Past the line of the first kMaxListedNoteLines noted lines in reading
+  // order, a note can only be counted: a file of millions of junk lines
+  // keeps one bit each, not a record.
+  if (note_cap_line_ != 0 && place.number > note_cap_line_) {
+    if (unlisted_lines_.size() <= place.number) unlisted_lines_.resize(place.number + std::size_t{1});
+    unlisted_lines_[place.number] = true;
+    return;
+  }
   note_records_.push_back(NoteRecord{place.number, place.offset, by_line, kind});
+  if (in_line_order && place.number != last_noted_line_) {
+    last_noted_line_ = place.number;
+    if (++noted_lines_read_ == kMaxListedNoteLines) note_cap_line_ = place.number;
+  }
 }
 
 Conversion::Clearing Conversion::first_clearing_after(uint64_t ordinal, const Clearing& all,
@@ -213,7 +225,7 @@ void Conversion::drop_item(ItemRef ref, uint32_t by_line) {
   CommandItem& item = (*ref.list)[ref.index];
   if (item.dropped) return;
   item.dropped = true;
-  note(LinePlace{item.line, item.offset}, NoteKind::kReplaced, by_line);
+  note(LinePlace{item.line, item.offset}, NoteKind::kReplaced, by_line, false);
   std::vector<std::string> lines = std::move(item.comments.above);
   if (!item.comments.trailing.empty()) lines.push_back(std::move(item.comments.trailing));
   orphan(std::move(lines), item.line);
@@ -236,17 +248,21 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   const char* rest = scanner_.read_token(text);
   const std::string word = scanner_.token();
   CommandClass kind = classify_command(word);
-  if (kind.kind == CommandKind::kVariable && plan_.alias_names.count(lowered(word)) != 0) {
-    // A call of an alias the config defines: anywhere, since the tidied
-    // file defines its aliases after the commands of its start block.
-    kind.kind = CommandKind::kOther;
+  if (kind.kind == CommandKind::kVariable) {
+    // A call of an alias defined above it (a line that the tidied file
+    // keeps, so that the call reads the same there).
+    const auto defined = plan_.alias_names.find(lowered(word));
+    if (defined != plan_.alias_names.end() && defined->second < ordinal) kind.kind = CommandKind::kOther;
   }
   const bool leading = !settings_seen_;
   auto pass_through = [&]() {
     return add_item(CommandItem::Group::kCommand, as_written(command), place, leading);
   };
   Landing none;
-  if (kind.kind != CommandKind::kOther && opens_a_quote_inside_a_word(command)) {
+  // Clearing commands take no words: their quotes change nothing.
+  const bool reads_words = kind.kind != CommandKind::kOther && kind.kind != CommandKind::kUnbindAll &&
+                           kind.kind != CommandKind::kUnaliasAll && kind.kind != CommandKind::kCvarRestart;
+  if (reads_words && opens_a_quote_inside_a_word(command)) {
     return pass_through_setting(kind.kind, rest, text, place);
   }
 
@@ -620,12 +636,12 @@ void Conversion::finish() {
   // A command that now runs after settings it used to run before.
   for (const CommandItem& item : last_) {
     if (!item.dropped && item.ordinal < last_setting_ordinal_) {
-      note(LinePlace{item.line, item.offset}, NoteKind::kMoved);
+      note(LinePlace{item.line, item.offset}, NoteKind::kMoved, 0, false);
     }
   }
   auto add_replaced = [this](uint64_t earlier, uint64_t winner) {
     note(LinePlace{origin_line(earlier), origin_offset(earlier)}, NoteKind::kReplaced,
-         origin_line(winner));
+         origin_line(winner), false);
   };
   alias_list_.for_each_replaced(add_replaced);
   binds_.for_each_replaced(add_replaced);
@@ -646,7 +662,8 @@ void Conversion::finish() {
     previous = &record;
     if (new_line) ++lines;
     if (lines > kMaxListedNoteLines) {
-      if (new_line) ++unlisted_note_lines_;
+      if (unlisted_lines_.size() <= record.line) unlisted_lines_.resize(record.line + std::size_t{1});
+      unlisted_lines_[record.line] = true;
       continue;
     }
     Note note;
@@ -657,6 +674,8 @@ void Conversion::finish() {
     notes_.push_back(std::move(note));
   }
   std::vector<NoteRecord>().swap(note_records_);
+  unlisted_note_lines_ = static_cast<std::size_t>(std::count(unlisted_lines_.begin(), unlisted_lines_.end(), true));
+  std::vector<bool>().swap(unlisted_lines_);
 }
 
 ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,7 +98,8 @@ class Conversion {
     Clearing unbindall, unaliasall, cvar_restart;
     std::unordered_map<std::string, std::vector<Clearing>> unbinds, unaliases;
     std::vector<std::pair<std::string, Clearing>> alias_definitions;  // lower-cased names
-    std::unordered_set<std::string> alias_names;  // those that nothing clears
+    // Name -> ordinal of its first definition that nothing clears.
+    std::unordered_map<std::string, uint64_t> alias_names;
   };
   // Where a command's comments go.
   struct Landing {
@@ -136,7 +136,9 @@ class Conversion {
   void orphan(std::vector<std::string>&& lines, uint32_t line);
   void flush_pending_comments();
   void comment_line(std::string_view comment, LinePlace place);
-  void note(LinePlace place, NoteKind kind, uint32_t by_line = 0);
+  // in_line_order: a note of the line being read (reading goes in line
+  // order); notes of earlier lines pass false.
+  void note(LinePlace place, NoteKind kind, uint32_t by_line = 0, bool in_line_order = true);
   void finish();
   std::string line_text(uint32_t offset) const;
   void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
@@ -186,6 +188,10 @@ class Conversion {
   std::vector<NoteRecord> note_records_;
   std::vector<Note> notes_;
   std::size_t unlisted_note_lines_ = 0;
+  uint32_t last_noted_line_ = 0;
+  std::size_t noted_lines_read_ = 0;
+  uint32_t note_cap_line_ = 0;       // 0 until kMaxListedNoteLines lines are noted
+  std::vector<bool> unlisted_lines_;  // noted lines past those listed
 };
 
 // What an in-memory conversion gives back.

@@ -135,6 +135,15 @@ TEST_F(NotesTest, NotesBeyondTheCapAreCounted) {
   EXPECT_EQ(ordwell::noted_line_count(result.notes), ordwell::kMaxListedNoteLines);
   EXPECT_EQ(result.notes.back().line, ordwell::kMaxListedNoteLines);
   EXPECT_EQ(result.unlisted_note_lines, 25u);
+
+  // A note made once the whole file is read (a replaced line) still takes
+  // its place among the first lines.
+  const ordwell::ConversionResult replaced =
+      ordwell::convert_text("bind a b\n" + input + "bind a c\n", settings_);
+  ASSERT_FALSE(replaced.notes.empty());
+  EXPECT_EQ(ordwell::describe_note(replaced.notes.front()), "1: replaced: bind a b (line 10027 wins)");
+  EXPECT_EQ(ordwell::noted_line_count(replaced.notes), ordwell::kMaxListedNoteLines);
+  EXPECT_EQ(replaced.unlisted_note_lines, 26u);
 }
 
 // With comments off, the lines that held one are counted.

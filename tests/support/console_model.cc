@@ -352,7 +352,7 @@ class Console {
     }
     if (word == "exec") {
       // exec runs the one file it names; more words are not read.
-      if (w.size() >= 2) state.commands.push_back("exec " + w[1]);
+      if (w.size() >= 2 && !w[1].empty()) state.commands.push_back("exec " + w[1]);
       return;
     }
     if (is_command(word) || w[0][0] == '+' || w[0][0] == '-' ||

@@ -544,6 +544,13 @@ void Conversion::read_line(std::string_view line, LinePlace place) {
   }
 
   cut_line(line, cut_);
+  if (cut_.commands.empty() && cut_.comment.empty()) {
+    // Only ";" between blanks: no command, no comment, a blank line.
+    flush_pending_comments();
+    orphan_block_ = false;
+    after_blank_ = true;
+    return;
+  }
   if (cut_.commands.empty()) {
     const bool intro = expect_intro_ && is_indented_comment(line);
     expect_intro_ = false;

@@ -64,13 +64,13 @@ test('a conversion gives the log and the notes of each line not kept as written'
   const input = Buffer.from('bind x\r\nvid_restart\nseta a 1\rseta a 2\r\nbind y "+jump" extra\r\n');
   const result = await convertInPage(page, input, null);
   assert.equal(result.log, 'Reading from config...Done.\r\nWriting to config...Done.\r\n');
+  // vid_restart runs before any setting kept: it stays in the start block;
+  // the bind's words are one value, as the games join them.
   assert.deepEqual(result.notes.map(({ line, kind, text }) => ({ line, kind, text })), [
     { line: 1, kind: 'dropped', text: 'bind x' },
-    { line: 2, kind: 'dropped', text: 'vid_restart' },
     { line: 3, kind: 'replaced', text: 'seta a 1' },
-    { line: 5, kind: 'words ignored', text: 'bind y "+jump" extra' },
   ]);
-  assert.equal(result.notes[2].byLine, 4);
+  assert.equal(result.notes[1].byLine, 4);
 });
 
 test('bytes that are not text come back as they went in', async () => {

@@ -88,10 +88,11 @@ test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the
   // All the notes, from the API in the page.
   const all = await page.evaluate((text) => {
     const input = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const { notes } = window.ordwell.convert(input);
+    const { notes, noteLines } = window.ordwell.convert(input);
     return {
       count: notes.length,
-      lines: new Set(notes.map((note) => note.line)).size,
+      // Noted lines: those listed in full and those past the engine's cap.
+      lines: noteLines,
       last: notes[999].line + ': ' + notes[999].kind + ': ' + notes[999].text,
     };
   }, readFileSync(large).toString('base64'));

@@ -5,7 +5,7 @@
 //
 //   await ordwell.ready;
 //   ordwell.convert(input, options?)  -> { output, log, notes: [{ line, kind, text, byLine }],
-//                                          noteCount, noteLines }
+//                                          noteCount, noteLines, commentLinesLeftOut }
 //   ordwell.compare(a, b, options?)   -> { text, same }
 //   ordwell.version, ordwell.readyAt (ms from navigation start to ready)
 //

@@ -18,9 +18,6 @@ constexpr std::size_t kLineEndWindow = 64;
 constexpr std::string_view kBlockOpen = "/*";
 constexpr std::string_view kBlockClose = "*/";
 
-// A command passed through as written.
-std::string as_written(std::string_view command) { return std::string(command); }
-
 // A quote that opens right after a word's last byte ('name"value"') is
 // read two ways: Quake 1 and 2 keep it in the word, the Quake 3 family ends
 // the word there. Such a command is kept as written, for each game to read
@@ -165,9 +162,7 @@ void Conversion::settle_plan() {
   // a line after it that starts with the name calls the alias.
   plan_.alias_names.clear();
   for (const auto& [name, definition] : plan_.alias_definitions) {
-    const auto unaliases = plan_.unaliases.find(name);
-    const Clearing clearing = first_clearing_after(
-        definition.ordinal, plan_.unaliasall, unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+    const Clearing clearing = clearing_after(definition.ordinal, plan_.unaliasall, plan_.unaliases, name);
     if (clearing.ordinal == 0) plan_.alias_names.emplace(name, definition.ordinal);  // keeps the first
   }
 }
@@ -199,6 +194,25 @@ Conversion::Clearing Conversion::first_clearing_after(uint64_t ordinal, const Cl
     if (later != by_key->end() && (first.ordinal == 0 || later->ordinal < first.ordinal)) first = *later;
   }
   return first;
+}
+
+Conversion::Clearing Conversion::clearing_after(
+    uint64_t ordinal, const Clearing& all,
+    const std::unordered_map<std::string, std::vector<Clearing>>& by_key, const std::string& key) const {
+  const auto found = by_key.find(key);
+  return first_clearing_after(ordinal, all, found == by_key.end() ? nullptr : &found->second);
+}
+
+Conversion::Landing Conversion::kept_setting(const EntryList* list, std::string key, uint64_t ordinal) {
+  // Only settings kept in the sections count: one that is cleared ran
+  // before the commands after it to no lasting effect, and one kept as
+  // written stands among the commands.
+  settings_seen_ = true;
+  last_setting_ordinal_ = ordinal;
+  Landing landing;
+  landing.list = list;
+  landing.key = std::move(key);
+  return landing;
 }
 
 Conversion::Landing Conversion::add_item(CommandItem::Group group, std::string text, LinePlace place,
@@ -256,7 +270,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   }
   const bool leading = !settings_seen_;
   auto pass_through = [&]() {
-    return add_item(CommandItem::Group::kCommand, as_written(command), place, leading);
+    return add_item(CommandItem::Group::kCommand, std::string(command), place, leading);
   };
   Landing none;
   // Clearing commands take no words: their quotes change nothing.
@@ -274,9 +288,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       normalise_key(key);
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;  // only shows the key's bind in the game
-      const auto unbinds = plan_.unbinds.find(key);
-      const Clearing clearing = first_clearing_after(
-          ordinal, plan_.unbindall, unbinds == plan_.unbinds.end() ? nullptr : &unbinds->second);
+      const Clearing clearing = clearing_after(ordinal, plan_.unbindall, plan_.unbinds, key);
       if (clearing.ordinal != 0) {
         note(place, NoteKind::kCleared, clearing.line);
         return none;
@@ -285,16 +297,8 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
-      // Only settings kept in the sections count: one that is cleared ran
-      // before the commands after it to no lasting effect, and one kept as
-      // written stands among the commands.
-      settings_seen_ = true;
       const Collected collected = binds_.store(key, value.text, origin);
-      last_setting_ordinal_ = ordinal;
-      Landing landing;
-      landing.list = collected.list;
-      landing.key = collected.key;
-      return landing;
+      return kept_setting(collected.list, collected.key, ordinal);
     }
 
     case CommandKind::kSet:
@@ -311,13 +315,8 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const Collected collected = variables_.add(scanner_, body, origin, set_word);
       if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
-      settings_seen_ = true;
       supersede(pending_variables_, lowered(collected.key), place.number);
-      last_setting_ordinal_ = ordinal;
-      Landing landing;
-      landing.list = collected.list;
-      landing.key = collected.key;
-      return landing;
+      return kept_setting(collected.list, collected.key, ordinal);
     }
 
     case CommandKind::kAlias: {
@@ -327,10 +326,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;
       const std::string key = lowered(name);
-      const auto unaliases = plan_.unaliases.find(key);
-      const Clearing clearing = first_clearing_after(
-          ordinal, plan_.unaliasall,
-          unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+      const Clearing clearing = clearing_after(ordinal, plan_.unaliasall, plan_.unaliases, key);
       if (clearing.ordinal != 0) {
         note(place, NoteKind::kCleared, clearing.line);
         return none;
@@ -339,14 +335,9 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (name.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
-      settings_seen_ = true;
       alias_list_.add_or_replace(name.c_str(), value.text.c_str(), origin);
       alias_seen_ = true;
-      last_setting_ordinal_ = ordinal;
-      Landing landing;
-      landing.list = &alias_list_;
-      landing.key = name;
-      return landing;
+      return kept_setting(&alias_list_, name, ordinal);
     }
 
     case CommandKind::kExec: {
@@ -375,7 +366,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
         note(place, NoteKind::kReplaced, last.line);
         return none;
       }
-      return add_clearing(CommandItem::Group::kCommand, as_written(command), place, leading);
+      return add_clearing(CommandItem::Group::kCommand, std::string(command), place, leading);
     }
 
     case CommandKind::kUnbind:
@@ -424,9 +415,7 @@ Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const cha
   Clearing clearing;
   if (known_name && kind == CommandKind::kBind) {
     normalise_key(name);
-    const auto unbinds = plan_.unbinds.find(name);
-    clearing = first_clearing_after(ordinal, plan_.unbindall,
-                                    unbinds == plan_.unbinds.end() ? nullptr : &unbinds->second);
+    clearing = clearing_after(ordinal, plan_.unbindall, plan_.unbinds, name);
     pending = &pending_unbinds_;
   } else if (known_name && (kind == CommandKind::kSet || kind == CommandKind::kVariable)) {
     name = lowered(name);
@@ -434,9 +423,7 @@ Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const cha
     pending = &pending_variables_;
   } else if (known_name && kind == CommandKind::kAlias) {
     name = lowered(name);
-    const auto unaliases = plan_.unaliases.find(name);
-    clearing = first_clearing_after(ordinal, plan_.unaliasall,
-                                    unaliases == plan_.unaliases.end() ? nullptr : &unaliases->second);
+    clearing = clearing_after(ordinal, plan_.unaliasall, plan_.unaliases, name);
     pending = &pending_unaliases_;
   }
   if (clearing.ordinal != 0) {

@@ -1,8 +1,9 @@
 # Front door. `make run` converts the bundled sample (or CFG=path);
 # `make check` installs what is missing (as root, on Debian) and runs every test.
+# The build trees are CMake's presets (CMakePresets.json): build/ (native),
+# build-asan, build-win32, build-win64, build-web, build-fuzz, build-bench.
 
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
+BUILD      := build
 CFG        ?= examples/q3config.cfg
 OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
@@ -15,12 +16,14 @@ all: build
 deps:
 	@bash scripts/install-deps.sh native
 
+# A fresh tree for `make run` leaves the tests out (no test framework needed);
+# `make test` turns them on in the same tree.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset native -DBUILD_TESTING=OFF
 
 # `make run` builds the CLI and what it needs, no test suite.
 build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$(JOBS) --target ordwell-cli
+	cmake --build --preset cli -j$(JOBS)
 
 run: deps build
 	@mkdir -p $(dir $(OUT))
@@ -33,24 +36,20 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-test: $(BUILD)/CMakeCache.txt
+test:
 	@bash scripts/install-deps.sh tests
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
-	cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cmake --workflow --preset native
 
 asan-test:
 	@bash scripts/install-deps.sh tests
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORDWELL_SANITIZE=ON -DBUILD_TESTING=ON
-	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+	cmake --workflow --preset asan
 
 windows:
 	@bash scripts/install-deps.sh windows
 	@bash scripts/windows-build.sh
 
 windows-test: windows
-	@NATIVE_BUILD=$(abspath $(BUILD)) bash scripts/windows-test.sh
+	@bash scripts/windows-test.sh
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
@@ -89,4 +88,4 @@ check:
 	$(MAKE) web-test
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-* dist
+	rm -rf $(BUILD) build-* dist

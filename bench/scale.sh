@@ -101,6 +101,7 @@ if [ "$part" != corpus ]; then
   runs=3 measure cycles-80k 80000 80000 cycles
   runs=1 measure seta-2m 2000000 2000000 seta "sort 10"
   source "$(dirname "$0")/../scripts/corpus-dir.sh"
+  ORDWELL_CORPUS_DIR="${ORDWELL_CORPUS_DIR:-$(corpus_dir "$build")}"
   real="$ORDWELL_CORPUS_DIR/14-ql-repconfig.cfg"
   if [ -f "$real" ]; then
     measure_file corpus-14 "$real" "$(wc -l <"$real")" "cp 1.5"
@@ -116,6 +117,7 @@ fi
 # before each run, so every run writes new files. Runs alternate between
 # the two, so both see the same load.
 source "$(dirname "$0")/../scripts/corpus-dir.sh"
+ORDWELL_CORPUS_DIR="${ORDWELL_CORPUS_DIR:-$(corpus_dir "$build")}"
 copies="${SCALE_COPIES:-20}"
 mapfile -t corpus < <(find "$ORDWELL_CORPUS_DIR" -maxdepth 1 -name '*.cfg' 2>/dev/null | sort)
 if [ ${#corpus[@]} -eq 0 ]; then

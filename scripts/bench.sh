@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD:-$root/build-bench}"
 jobs="${JOBS:-2}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORDWELL_BENCH=ON >/dev/null
+(cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 cmake --build "$build" -j"$jobs" --target ordwell_bench ordwell-gen-config ordwell-convert-once ordwell-cli >/dev/null
 
 echo "== engine (Google Benchmark)"

@@ -3,12 +3,15 @@
 #   dist/ordwell-VERSION-win32.zip  (build-win32: the 32-bit programs)
 #   dist/ordwell-VERSION-win64.zip  (build-win64)
 # each with ordwell.exe, ordwell-cli.exe, README.txt and LICENSE.txt
-# (Windows line ends). VERSION is the project version of CMakeLists.txt.
+# (Windows line ends). VERSION and README.txt come from the build trees
+# (the project version, configured into the Windows README).
 # Run scripts/windows-build.sh first (make dist does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-version="$(sed -n 's/^project([^)]*VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt" | head -n1)"
-[ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
+# The version the programs were built with.
+built_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt" 2>/dev/null
+}
 dist="$root/dist"
 mkdir -p "$dist"
 
@@ -21,16 +24,20 @@ done
 to_crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" > "$2"; }
 
 for target in win32 win64; do
-  exe="$root/build-$target/shell/ordwell.exe"
-  cli="$root/build-$target/cli/ordwell-cli.exe"
-  for built in "$exe" "$cli"; do
+  build="$root/build-$target"
+  exe="$build/shell/ordwell.exe"
+  cli="$build/cli/ordwell-cli.exe"
+  readme="$build/README-windows.txt"
+  version="$(built_version "$build")"
+  [ -n "$version" ] || { echo "no project version in $build: run scripts/windows-build.sh" >&2; exit 1; }
+  for built in "$exe" "$cli" "$readme"; do
     [ -f "$built" ] || { echo "missing $built: run scripts/windows-build.sh" >&2; exit 1; }
   done
   stage="$(mktemp -d)"
   trap 'rm -rf "$stage"' EXIT
   cp "$exe" "$stage/ordwell.exe"
   cp "$cli" "$stage/ordwell-cli.exe"
-  to_crlf "$root/resources/README-windows.txt" "$stage/README.txt"
+  to_crlf "$readme" "$stage/README.txt"
   [ -n "$license" ] && to_crlf "$license" "$stage/LICENSE.txt"
   archive="$dist/ordwell-$version-$target.zip"
   rm -f "$archive"

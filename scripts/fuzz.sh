@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, ASan + UBSan) in build-fuzz and runs
+# Builds the libFuzzer targets (the fuzz preset: clang, ASan + UBSan, the
+# same layer libraries as every other build) in build-fuzz and runs
 # each for the given number of seconds. Fails on any crash, leak, sanitizer
 # report, broken invariant or timeout, and prints the input that did it.
 # Usage: scripts/fuzz.sh [SECONDS]   (default 60)
@@ -10,14 +11,12 @@ build="${FUZZ_BUILD:-$root/build-fuzz}"
 jobs="${JOBS:-2}"
 targets=(scanner entry_list convert options)
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" -j"$jobs" >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
+cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
 
 # Seeds are read in place; only the working corpus under build-fuzz grows.
 . "$root/scripts/corpus-dir.sh"
-shared_corpus="$ORDWELL_CORPUS_DIR"
+shared_corpus="$(corpus_dir "$build")"
 seeds_for() {
   case "$1" in
     scanner) echo "$root/fuzz/seeds/scanner $root/fuzz/seeds/convert" ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page into BUILD/site (default build-web/site): the engine and
-# its binding as WebAssembly through Debian's emscripten, with the same
-# source lists as the native build, and the page's own files.
+# its binding as WebAssembly through Debian's emscripten (the web preset),
+# with the same layer libraries as the native build, and the page's own files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-web}"
@@ -14,6 +14,6 @@ export NODE_PATH
 
 # The site holds only what this build puts there.
 rm -rf "$build/site"
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+(cd "$root" && cmake --preset web -B "$build" >/dev/null)
 cmake --build "$build" -j"$jobs" --target ordwell-web
 echo "Page: $build/site/index.html"

@@ -8,13 +8,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-web}"
 native="${WEB_NATIVE_BUILD:-$root/build-web-native}"
 jobs="${JOBS:-2}"
-# shellcheck source=scripts/corpus-dir.sh
-source "$root/scripts/corpus-dir.sh"
 
 bash "$root/scripts/web-node.sh"
 
-cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The native tool only (no tests): the native preset in a tree of its own.
+(cd "$root" && cmake --preset native -B "$native" -DBUILD_TESTING=OFF >/dev/null)
 cmake --build "$native" -j"$jobs" --target ordwell-cli >/dev/null
+# shellcheck source=scripts/corpus-dir.sh
+source "$root/scripts/corpus-dir.sh"
+ORDWELL_CORPUS_DIR="$(corpus_dir "$native")"
+export ORDWELL_CORPUS_DIR
 
 export ORDWELL_SITE="$build/site"
 export ORDWELL_CLI="$native/cli/ordwell-cli"

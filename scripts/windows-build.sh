@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds ordwell.exe and ordwell-cli.exe twice: 32-bit (build-win32,
-# the shipped programs) and 64-bit (build-win64, the ones that run under Wine
-# here), then checks that each exe needs only DLLs that every Windows has.
+# Cross-builds ordwell.exe and ordwell-cli.exe twice (the win32 and win64
+# presets): 32-bit (build-win32, the shipped programs) and 64-bit
+# (build-win64, the ones that run under Wine here, with their test drivers),
+# then checks that each exe needs only DLLs that every Windows has.
 # Usage: windows-build.sh [win32|win64]...   (default: both)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,8 +33,7 @@ for target in "${targets[@]}"; do
     *) echo "unknown target: $target" >&2; exit 2 ;;
   esac
   build="$root/build-$target"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >/dev/null
+  (cd "$root" && cmake --preset "$target" >/dev/null)
   cmake --build "$build" -j"$jobs"
   check_imports "$build/shell/ordwell.exe" "$arch-w64-mingw32-objdump"
   check_imports "$build/cli/ordwell-cli.exe" "$arch-w64-mingw32-objdump"

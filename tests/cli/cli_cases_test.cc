@@ -8,6 +8,7 @@
 
 #include "cli_fixtures.h"
 #include "cli_runner.h"
+#include "common/version.h"
 
 namespace ordwell_test {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAHintAndNoFile) {
 TEST_F(CliTest, VersionGoesToStdout) {
   CliResult r = run({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "ordwell-cli 2.1\n");
+  EXPECT_EQ(r.out, "ordwell-cli " ORDWELL_VERSION "\n");
   EXPECT_EQ(r.err, "");
 }
 

@@ -40,8 +40,8 @@ start)
   # Fixtures: the sample and every real config of the corpus, each with the
   # output that the command-line tool writes for it with the default options.
   inputs=("$source_dir/examples/q3config.cfg")
-  . "$source_dir/scripts/corpus-dir.sh"
-  corpus="$ORDWELL_CORPUS_DIR"
+  # The build's corpus folder, handed over by CTest.
+  corpus="${ORDWELL_CORPUS_DIR:-}"
   if [ -n "$corpus" ] && [ -d "$corpus" ]; then
     for f in "$corpus"/*.cfg; do
       [ -f "$f" ] && inputs+=("$f")

@@ -96,7 +96,7 @@ GUI_TEST(start_without_arguments) {
   GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
   // The banner, then load_options' report, which stands right after it.
   GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions);
-  GUI_CHECK_EQ(gui::window_text(program.main()), "Ordwell 2.1");
+  GUI_CHECK_EQ(gui::window_text(program.main()), "Ordwell " ORDWELL_VERSION);
 }
 
 GUI_TEST(command_line_forms) {

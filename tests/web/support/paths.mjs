@@ -16,9 +16,10 @@ export function cliPath() {
   return process.env.ORDWELL_CLI || join(projectDir, 'build-web-native', 'cli', 'ordwell-cli');
 }
 
-// The real game configs beside the project; none when the folder is absent.
+// The real game configs: the folder the build knows (scripts/web-test.sh
+// hands it over); none when it is not given or absent.
 export function corpusFiles() {
-  const dir = process.env.ORDWELL_CORPUS_DIR || join(projectDir, '..', 'shared', 'corpus');
-  if (!existsSync(dir)) return [];
+  const dir = process.env.ORDWELL_CORPUS_DIR;
+  if (!dir || !existsSync(dir)) return [];
   return readdirSync(dir).filter((name) => name.endsWith('.cfg')).sort().map((name) => join(dir, name));
 }

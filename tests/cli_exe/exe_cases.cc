@@ -172,6 +172,8 @@ void replaces_outputs_keeping_their_attributes(Case& c) {
   c.check(read_file("locked.cfg") == "previous output", "a read-only output keeps its bytes");
 }
 
+BOOL WINAPI let_ctrl_c_pass(DWORD) { return TRUE; }
+
 // Ctrl-C while the run waits on a silent FIFO with its temporary output
 // made: the console handler removes the temporary file and the old output
 // stays. The FIFO comes from the test's set-up (Windows cannot make one).
@@ -185,12 +187,19 @@ void ctrl_c_removes_the_temporary_output(Case& c) {
   HANDLE held = CreateFileA(fifo, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, 0, nullptr);
   write_file("ctrlc.cfg", "previous output");
+  // Ctrl-C goes to every process of a console: the driver makes one of its
+  // own (CTest gives it none), shares it with the program, and lets the
+  // event pass itself. Not SetConsoleCtrlHandler(nullptr, ...): the program
+  // would inherit that and ignore Ctrl-C too.
+  FreeConsole();
+  AllocConsole();
+  SetConsoleCtrlHandler(let_ctrl_c_pass, TRUE);
   std::string line = quoted_command_line(c.program(), {fifo, "-o", "ctrlc.cfg"});
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(c.program().c_str(), &line[0], nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP,
-                      nullptr, nullptr, &si, &pi)) {
+  if (!CreateProcessA(c.program().c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &si, &pi)) {
     c.check(false, "the program starts");
     return;
   }
@@ -203,7 +212,7 @@ void ctrl_c_removes_the_temporary_output(Case& c) {
     else Sleep(100);
   }
   if (temporary_made) {
-    GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, pi.dwProcessId);
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
     if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) {
       TerminateProcess(pi.hProcess, 1);
       WaitForSingleObject(pi.hProcess, INFINITE);

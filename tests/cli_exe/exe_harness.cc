@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -52,10 +53,12 @@ Case::Case(const std::string& program, const std::string& work) {
   make_folder(work + "\\bin");
   make_folder(work + "\\files");
   program_ = work + "\\bin\\ordwell-cli.exe";
-  if (!CopyFileA(program.c_str(), program_.c_str(), FALSE)) {
-    std::fprintf(stderr, "cannot copy %s\n", program.c_str());
+  // Without its own folder a case would write where it must not.
+  if (!CopyFileA(program.c_str(), program_.c_str(), FALSE) ||
+      !SetCurrentDirectoryA((work + "\\files").c_str())) {
+    std::printf("cannot set up %s for %s\n", work.c_str(), program.c_str());
+    std::exit(1);
   }
-  SetCurrentDirectoryA((work + "\\files").c_str());
 }
 
 std::string quoted_command_line(const std::string& program, const std::vector<std::string>& args) {
@@ -133,7 +136,13 @@ bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-void make_folder(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
+void make_folder(const std::string& path) {
+  const std::size_t last = path.find_last_of("\\/");
+  if (last != std::string::npos && last > 2 && !exists(path.substr(0, last))) {
+    make_folder(path.substr(0, last));
+  }
+  CreateDirectoryA(path.c_str(), nullptr);
+}
 
 std::string expected_conversion() {
   // Every line ends in a blank and CR LF; values start in column 20 (binds)

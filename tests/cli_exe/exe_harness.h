@@ -43,7 +43,7 @@ void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 bool exists(const std::string& path);
 bool contains(const std::string& text, const std::string& part);
-// "x.cfg" and "sub\x.cfg" alike.
+// With the folders above it when they are missing.
 void make_folder(const std::string& path);
 // The conversion of in.cfg with the default settings, written by hand.
 std::string expected_conversion();

@@ -40,7 +40,7 @@ for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
   echo "fuzz_$t: ${seconds}s"
   # shellcheck disable=SC2046
-  if "$build/fuzz_$t" "$corpus" $(seeds_for "$t") \
+  if "$build/fuzz/fuzz_$t" "$corpus" $(seeds_for "$t") \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1; then
     { grep -E '^(stat::number_of_executed_units|Done)' "$log" || true; } | tr '\n' ' '

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/binary_input.h"
 #include "cli/diff_colour.h"
-#include "cli/input_file.h"
 #include "cli/note_lines.h"
 #include "cli/unified_diff.h"
 #include "common/text_encoding.h"
 #include "engine/conversion.h"
+#include "runs/binary_input.h"
+#include "runs/config_input.h"
+#include "runs/stream_names.h"
 
 namespace ordwell {
 namespace {
@@ -25,9 +26,9 @@ bool write_stdout(const std::string& text) {
 
 FileCheck check_one(const CliArguments& cli, const std::string& input, const Settings& settings,
                     bool colour, TerminalLog& log) {
-  const std::string name = display_name(input);
+  const std::string name = input_display_name(input);
   std::string bytes;
-  const InputRead read = read_input(input, bytes);
+  const InputRead read = read_config_input(input, bytes);
   if (read.status != InputStatus::kOk) {
     log.always_line(read.status == InputStatus::kCannotOpen ? "Error: Can't open for read."
                                                             : "Error: Can't read input file.");

@@ -44,7 +44,7 @@ struct RunTarget {
 
 RunTarget target_of(const RunRequest& request, bool from_stdin) {
   RunTarget target;
-  if (request.in_place) {
+  if (request.in_place && !from_stdin) {
     target.path = request.input;
   } else if (request.streams && request.output == kStreamName) {
     target.to_stdout = true;

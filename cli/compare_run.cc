@@ -1,10 +1,11 @@
 #include "cli/compare_run.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/diff_colour.h"
 #include "engine/compare.h"
-#include "runs/binary_input.h"
 #include "runs/config_input.h"
 #include "runs/stream_names.h"
 
@@ -14,20 +15,9 @@ namespace {
 constexpr std::size_t kCompareHeaderLines = 2;
 
 bool read_side(const std::string& name, std::string& bytes, TerminalLog& log) {
-  const InputRead read = read_config_input(name, bytes);
-  if (read.status != InputStatus::kOk) {
-    log.always_line(read.status == InputStatus::kCannotOpen ? "Error: Can't open for read."
-                                                            : "Error: Can't read input file.");
-    log.always_line("  " + input_display_name(name) + ": " + read.reason);
-    return false;
-  }
-  const std::string not_text = not_text_error(bytes);
-  if (!not_text.empty()) {
-    log.always_line(not_text);
-    log.always_line("  " + input_display_name(name) + ": Binary data");
-    return false;
-  }
-  return true;
+  const std::vector<std::string> problem = read_text_config(name, bytes);
+  for (const std::string& line : problem) log.always_line(line);
+  return problem.empty();
 }
 
 }  // namespace

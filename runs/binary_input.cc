@@ -6,7 +6,6 @@ namespace ordwell {
 namespace {
 
 constexpr char kReadingStage[] = "Reading from config...";
-constexpr char kBinaryReason[] = "Binary data";
 
 }  // namespace
 

@@ -10,6 +10,9 @@
 
 namespace ordwell {
 
+// The reason on the detail line under a refused binary.
+constexpr char kBinaryReason[] = "Binary data";
+
 // "Error: Not a text config (NUL byte at offset N)." for bytes that hold a
 // NUL in their text, else "".
 std::string not_text_error(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "runs/config_input.h"
 
 #include "common/limits.h"
+#include "runs/binary_input.h"
 #include "runs/stream_names.h"
 
 namespace ordwell {
@@ -34,6 +35,19 @@ InputRead read_config_input(const std::string& name, std::string& bytes, FileRea
   }
   result.reason = input.error();
   return result;
+}
+
+std::vector<std::string> read_text_config(const std::string& name, std::string& bytes,
+                                          FileReader& reader) {
+  const InputRead read = read_config_input(name, bytes, reader);
+  const std::string shown = input_display_name(name);
+  if (read.status != InputStatus::kOk) {
+    return {read.status == InputStatus::kCannotOpen ? kCannotOpenInput : kCannotReadInput,
+            "  " + shown + ": " + read.reason};
+  }
+  const std::string not_text = not_text_error(bytes);
+  if (!not_text.empty()) return {not_text, "  " + shown + ": " + kBinaryReason};
+  return {};
 }
 
 }  // namespace ordwell

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/file_reader.h"
 
@@ -42,9 +43,19 @@ struct InputRead {
   std::string reason;  // why, when status is not kOk
 };
 
-// Opens and reads name ("-" for standard input) into bytes in one go, for
-// the runs that only read (--check, --diff, --compare).
+// Opens and reads name ("-" for standard input) into bytes in one go.
 InputRead read_config_input(const std::string& name, std::string& bytes,
                             FileReader& reader = system_file_reader());
+
+// The messages of the input stages, without their line ends.
+constexpr char kCannotOpenInput[] = "Error: Can't open for read.";
+constexpr char kCannotReadInput[] = "Error: Can't read input file.";
+
+// For the runs that only read (--check, --diff, --compare): reads name
+// into bytes and returns nothing, or why the text cannot be used: the
+// error message and its detail line ("  <name>: <reason>"), a binary
+// included.
+std::vector<std::string> read_text_config(const std::string& name, std::string& bytes,
+                                          FileReader& reader = system_file_reader());
 
 }  // namespace ordwell

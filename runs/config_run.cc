@@ -21,9 +21,9 @@ namespace {
 constexpr char kSameFileReason[] = "Same file as the input";
 
 // "  <name>: <reason>", the line under an error message.
-void log_error(ProgressLog& log, const char* message, const std::string& name,
+void log_error(ProgressLog& log, const std::string& message, const std::string& name,
                const std::string& reason) {
-  log.append(message);
+  log.append(message.c_str());
   log.append(("  " + name + ": " + reason + "\r\n").c_str());
 }
 
@@ -115,7 +115,7 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   }
   log.append("Openning files...");
   if (!opened) {
-    log_error(log, "Error: Can't open for read.\r\n", input_name, input.error());
+    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input.error());
     return outcome;
   }
   // Writing over the input would destroy it before it is read, when the
@@ -136,7 +136,7 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   if (!read) {
     output.discard();
     log.append("Reading from config...");
-    log_error(log, "Error: Can't read input file.\r\n", input_name, input.error());
+    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input.error());
     return outcome;
   }
   if (request.refuse_binary && refuse_binary_bytes(bytes, input_name, log)) return outcome;

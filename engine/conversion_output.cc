@@ -79,21 +79,11 @@ std::string Conversion::write() {
   if (alias_seen_) {
     write_section_header(kAliasesSection, out);
     alias_list_.sort_entries(settings_.no_sort != 0);
-    struct Context {
-      OutputText* out;
-      int32_t column;
-      const CommentTable* comments;
-      const EntryList* list;
-    } context{&out, settings_.blanks_aliases, &comments_, &alias_list_};
-    alias_list_.for_each(
-        [](const char* name, const char* text, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          const Comments* found = ctx->comments->find(ctx->list, name);
-          write_comments_above(found, *ctx->out);
-          write_alias_line(name, text, ctx->column, *ctx->out,
-                           found ? found->trailing : std::string());
-        },
-        &context);
+    for (const EntryView alias : alias_list_) {
+      const Comments* found = comments_.find(&alias_list_, alias.key);
+      write_comments_above(found, out);
+      write_alias_line(alias.key, alias.value, settings_.blanks_aliases, out, trailing_of(found));
+    }
     out.put(kLineEnd);
   }
 

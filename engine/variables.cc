@@ -174,26 +174,16 @@ void write_variable_line(const char* name, const char* stored, bool seta, int32_
 
 void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
                            const CommentTable* comments) {
-  struct Context {
-    OutputText* out;
-    bool seta;
-    int32_t column;
-    const CommentTable* comments;
-    const EntryList* list;
-  } context{&out, settings.seta == 1, settings.blanks_sets, comments, nullptr};
+  const bool seta = settings.seta == 1;
   auto write_group = [&](const char* title, EntryList& group) {
     write_group_title(title, out);
     group.sort_entries(settings.no_sort != 0);
-    context.list = &group;
-    group.for_each(
-        [](const char* name, const char* stored, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          const Comments* found = ctx->comments ? ctx->comments->find(ctx->list, name) : nullptr;
-          write_comments_above(found, *ctx->out);
-          write_variable_line(name, stored, ctx->seta, ctx->column, *ctx->out,
-                              found ? found->trailing : std::string());
-        },
-        &context);
+    for (const EntryView entry : group) {
+      const Comments* found = comments ? comments->find(&group, entry.key) : nullptr;
+      write_comments_above(found, out);
+      write_variable_line(entry.key, entry.value, seta, settings.blanks_sets, out,
+                          trailing_of(found));
+    }
     out.put(kLineEnd);
   };
   const PrefixList& list = *prefixes_;

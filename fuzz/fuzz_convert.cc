@@ -36,8 +36,10 @@ namespace {
 using fuzz::printable;
 
 constexpr char kPrefixesFilled[] = "\r\nFailed to load prefixes, using default...";
-// Real configs are a few hundred lines; larger inputs only slow the search.
-constexpr std::size_t kMaxFuzzInput = 16 * 1024;
+// Larger inputs only slow the search: every check runs several whole
+// conversions, and what a long config holds, a few KB of it hold too (the
+// corpus configs are cut to this size when they are read as seeds).
+constexpr std::size_t kMaxFuzzInput = 4 * 1024;
 // Lines the console model reads as the games do: the games cut longer
 // commands (and Ordwell reads longer lines in pieces).
 constexpr std::size_t kMaxModelLine = 1000;
@@ -235,13 +237,31 @@ void check_comments_only(const std::vector<std::string>& lines, const ordwell::S
 
 }  // namespace
 
+// Tells libFuzzer the size cap unless the command line names one, so that
+// it cuts longer seeds and makes no longer inputs instead of handing over
+// inputs that would be returned unread.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args;
+  static std::string max_len = "-max_len=" + std::to_string(kMaxFuzzInput);
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+  }
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, &max_len[0]);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > kMaxFuzzInput) return 0;
   const uint64_t h = fuzz::hash_bytes(data, size);
   ordwell::Settings settings;
   choose_settings(h, settings);
   const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = fuzz::model_split_lines(fuzz::model_decode(input));
+  const std::string decoded = fuzz::model_decode(input);
+  const std::vector<std::string> lines = fuzz::model_split_lines(decoded);
 
   // The run object.
   fuzz::RecordingLog run_log;
@@ -269,8 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                                 "\n---\n" + printable(second.output, 2500));
 
   // Same game, same state.
-  if (settings.no_unbindall == 0 && settings.seta == 0 && within_the_model(fuzz::model_decode(input))) {
-    check_same_state(fuzz::model_decode(input), first.output);
+  if (settings.no_unbindall == 0 && settings.seta == 0 && within_the_model(decoded)) {
+    check_same_state(decoded, first.output);
   }
 
   // The same input again, and from a file.

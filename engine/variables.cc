@@ -172,8 +172,7 @@ void write_variable_line(const char* name, const char* stored, bool seta, int32_
   out.put(kLineEnd);
 }
 
-void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
-                           const CommentTable* comments) {
+void VariableGroups::write(OutputText& out, const Settings& settings, const CommentTable* comments) {
   const bool seta = settings.seta == 1;
   auto write_group = [&](const char* title, EntryList& group) {
     write_group_title(title, out);
@@ -187,10 +186,12 @@ void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp
     out.put(kLineEnd);
   };
   const PrefixList& list = *prefixes_;
+  std::string title;
   for (int32_t i = 0; i < list.count; ++i) {
     if (!seen_[static_cast<std::size_t>(i)]) continue;
-    write_group(format_temp("Set %s", list.items[static_cast<std::size_t>(i)].c_str()),
-                groups_[static_cast<std::size_t>(i)]);
+    title = "Set ";
+    title += list.items[static_cast<std::size_t>(i)];
+    write_group(title.c_str(), groups_[static_cast<std::size_t>(i)]);
   }
   if (others_seen_) write_group("Set Others", others_);
 }

@@ -63,7 +63,7 @@ void EntryList::grow_index() {
   }
 }
 
-void EntryList::add_or_replace(const char* key, const char* value, uint64_t origin) {
+uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t origin) {
   const std::string_view wanted(key);
   const std::size_t hash = hash_key(wanted);
   if (const uint32_t number = find(wanted, hash)) {
@@ -77,7 +77,7 @@ void EntryList::add_or_replace(const char* key, const char* value, uint64_t orig
     }
     if (found.origin != 0) replaced_.push_back(Replaced{number - 1, found.origin});
     found.origin = origin;
-    return;
+    return number - 1;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
   const char* stored_key = texts_.copy(wanted);
@@ -88,6 +88,7 @@ void EntryList::add_or_replace(const char* key, const char* value, uint64_t orig
   while (buckets_[i] != 0) i = (i + 1) & mask;
   buckets_[i] = number;
   slots_.push_back(make_key_slot(stored_key, number - 1));
+  return number - 1;
 }
 
 void EntryList::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {

@@ -33,7 +33,11 @@ class EntryList {
 
   // origin: where the pair comes from, for the caller's notes (0: nowhere
   // in particular); a replaced value's origin is kept for for_each_replaced.
-  void add_or_replace(const char* key, const char* value, uint64_t origin = 0);
+  // Returns the entry's number, which stays the same through replacements
+  // and sorts.
+  uint32_t add_or_replace(const char* key, const char* value, uint64_t origin = 0);
+  const char* key_at(uint32_t entry) const { return entries_[entry].key; }
+  const char* value_at(uint32_t entry) const { return entries_[entry].value; }
   // The program's exchange sort, from the byte order of the keys; no_sort
   // keeps the order of arrival.
   void sort_entries(bool no_sort);

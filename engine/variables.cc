@@ -1,7 +1,9 @@
 #include "engine/variables.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/document.h"
@@ -100,28 +102,30 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   std::string& lowered = lowered_;
   lowered = name;
   lowercase_ascii(lowered);
-  auto found = known_.find(lowered);
-  if (found == known_.end()) {
-    Known known;
-    known.spelling = name;
+  const std::size_t hash = std::hash<std::string_view>{}(lowered);
+  EntryList* list = nullptr;
+  const char* spelling = name.c_str();
+  SetWord stored_word = word;
+  bool is_new = false;
+  if (const Known* found = find_known(name, hash)) {
+    list = found->list;
+    spelling = list->key_at(found->entry);
+    stored_word = merged_word(stored_set_word(list->value_at(found->entry)), word);
+  } else {
+    is_new = true;
     const int group = find_group(name.c_str());
     if (group >= 0) {
-      known.list = &groups_[static_cast<std::size_t>(group)];
+      list = &groups_[static_cast<std::size_t>(group)];
       seen_[static_cast<std::size_t>(group)] = true;
     } else {
-      known.list = &others_;
+      list = &others_;
       others_seen_ = true;
     }
-    known.word = word;
-    found = known_.emplace(lowered, std::move(known)).first;
-  } else {
-    found->second.word = merged_word(found->second.word, word);
   }
-  Known& known = found->second;
 
   std::string& stored = stored_;
   stored.clear();
-  stored += static_cast<char>(1 + static_cast<int>(known.word));
+  stored += static_cast<char>(1 + static_cast<int>(stored_word));
   if (flag.empty()) {
     stored += static_cast<char>(kPlainValueMarker);
     stored += value;
@@ -131,11 +135,44 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     stored += static_cast<char>(kFlaggedValueMarker);
     stored += value;
   }
-  known.list->add_or_replace(known.spelling.c_str(), stored.c_str(), origin);
+  const uint32_t entry = list->add_or_replace(spelling, stored.c_str(), origin);
+  if (is_new) {
+    if ((known_count_ + 1) * 2 > known_.size()) grow_known();
+    const std::size_t mask = known_.size() - 1;
+    std::size_t i = hash & mask;
+    while (known_[i].list != nullptr) i = (i + 1) & mask;
+    known_[i] = Known{list, entry};
+    ++known_count_;
+  }
   result.stored = true;
-  result.list = known.list;
-  result.key = known.spelling;
+  result.list = list;
+  result.key = list->key_at(entry);
   return result;
+}
+
+VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::size_t hash) {
+  if (known_.empty()) return nullptr;
+  const std::size_t mask = known_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Known& known = known_[i];
+    if (known.list == nullptr) return nullptr;
+    if (equal_ignoring_case(known.list->key_at(known.entry), name)) return &known;
+  }
+}
+
+void VariableGroups::grow_known() {
+  std::vector<Known> old = std::move(known_);
+  known_.assign(old.empty() ? 16 : old.size() * 2, Known{});
+  const std::size_t mask = known_.size() - 1;
+  std::string lowered;
+  for (const Known& known : old) {
+    if (known.list == nullptr) continue;
+    lowered = known.list->key_at(known.entry);
+    lowercase_ascii(lowered);
+    std::size_t i = std::hash<std::string_view>{}(lowered) & mask;
+    while (known_[i].list != nullptr) i = (i + 1) & mask;
+    known_[i] = known;
+  }
 }
 
 SetWord stored_set_word(const char* stored) {

@@ -4,8 +4,8 @@
 // Usage: ordwell_gui_tests --program PATH --fixtures DIR [--list] [CASE...]
 // PATH is the ordwell.exe to test and DIR the prepared inputs and expected
 // outputs, both as Windows paths. Without CASE every case runs. The exit
-// status is 0 when no case failed and at least one passed, kAllSkippedExit
-// when every case run was skipped, 1 when one failed.
+// status is 1 when a case failed, kAllSkippedExit when every case run was
+// skipped, 0 otherwise.
 #include <windows.h>
 
 #include <cstdio>

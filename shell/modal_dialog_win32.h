@@ -1,8 +1,9 @@
-// Every window of the program is a modal dialog run through ModalDialog, so
-// that what they share is written once: the icon on the shared dialog
-// class, the close box, the close button and Escape, the first focus,
-// centring over the owner, and whole command words only. A dialog supplies
-// its traits and its own parts (filling its controls, its other buttons).
+// Each window built from the program's own templates (the main window,
+// About, Options, Details) is a modal dialog run through ModalDialog, so
+// that what they share is written once: the icon on the shared dialog class,
+// the close box, the close button and Escape, the first focus, centring over
+// the owner, and whole command words only. A dialog supplies its traits and
+// its own parts (filling its controls, its other buttons).
 #pragma once
 
 #include <windows.h>

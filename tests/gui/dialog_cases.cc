@@ -655,9 +655,10 @@ GUI_TEST(options_tab_order_follows_reading_order) {
   // From the intro down the left group, then the right one, the prefixes,
   // the buttons and round to the intro.
   const std::vector<int> expected = {
-      IDC_OPTIONS_SETS,    IDC_OPTIONS_BINDS,  IDC_OPTIONS_ALIASES,      IDC_OPTIONS_SETA,
-      IDC_OPTIONS_NO_SORT, IDC_OPTIONS_NO_UNBINDALL, IDC_OPTIONS_KEEP_COMMENTS, IDC_OPTIONS_PREFIXES,
-      IDC_OPTIONS_OK,      IDC_OPTIONS_CANCEL, IDC_OPTIONS_APPLY,        IDC_OPTIONS_INTRO};
+      IDC_OPTIONS_SETS,         IDC_OPTIONS_BINDS,         IDC_OPTIONS_ALIASES,
+      IDC_OPTIONS_SETA,         IDC_OPTIONS_NO_SORT,       IDC_OPTIONS_NO_UNBINDALL,
+      IDC_OPTIONS_KEEP_COMMENTS, IDC_OPTIONS_PREFIXES,     IDC_OPTIONS_OK,
+      IDC_OPTIONS_CANCEL,       IDC_OPTIONS_APPLY,         IDC_OPTIONS_INTRO};
   GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
   GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 

@@ -705,12 +705,18 @@ const gui::TemplateControl kControls[] = {
     // The status row: the error icon (hidden until a run fails), the last
     // run in one line, Details (enabled when lines were not kept).
     {IDC_MAIN_STATUS_ICON, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
-    {IDC_MAIN_STATUS, "Static", "", 18, 128, 150, 10, SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
-    {IDC_MAIN_DETAILS, "Button", "&Details...", 172, 126, 50, 13, WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
-    {IDC_MAIN_GENERATE, "Button", "&Generate", 5, 145, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
-    {IDC_MAIN_OPTIONS, "Button", "&Options", 60, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {IDC_MAIN_ABOUT, "Button", "&About", 116, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {IDC_MAIN_CLOSE, "Button", "&Close", 172, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_STATUS, "Static", "", 18, 128, 150, 10,
+     SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
+    {IDC_MAIN_DETAILS, "Button", "&Details...", 172, 126, 50, 13,
+     WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_GENERATE, "Button", "&Generate", 5, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
+    {IDC_MAIN_OPTIONS, "Button", "&Options", 60, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_ABOUT, "Button", "&About", 116, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_CLOSE, "Button", "&Close", 172, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
 };
 }  // namespace
 

@@ -56,7 +56,8 @@ void wait_gone(HWND window) {
 }
 
 bool shoot(HWND window, int step) {
-  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   SendMessageA(window, WM_NULL, 0, 0);
   Sleep(kSettleMs);
   RECT r;

@@ -131,13 +131,35 @@ bool binds_an_upper_case_letter(const std::string& text) {
   return false;
 }
 
+// "alias bind x": whether a later "bind k v" then calls the alias or binds a
+// key depends on the engine (Quake, Quake 2 and DarkPlaces run the command,
+// Xash3D and the model the alias); Ordwell keeps it a bind.
+bool defines_an_alias_named_like_a_command(const std::string& lowered) {
+  static const char* const kOwnWords[] = {"bind",  "unbind",  "unbindall",  "set",          "seta", "sets",
+                                          "setu",  "exec",    "alias",      "unalias",      "unaliasall",
+                                          "cvar_restart"};
+  const auto blank = [](char c) { return static_cast<signed char>(c) <= 32; };
+  for (std::size_t at = lowered.find("alias"); at != std::string::npos; at = lowered.find("alias", at + 1)) {
+    std::size_t i = at + 5;
+    while (i < lowered.size() && blank(lowered[i])) ++i;
+    if (i < lowered.size() && lowered[i] == '"') ++i;
+    std::size_t end = i;
+    while (end < lowered.size() && !blank(lowered[end]) && lowered[end] != '"' && lowered[end] != ';') ++end;
+    const std::string name = lowered.substr(i, end - i);
+    for (const char* word : kOwnWords) {
+      if (name == word) return true;
+    }
+  }
+  return false;
+}
 
 // Inputs the console model reads as Ordwell does. Outside them the two
 // readings part on purpose or by the model's limits: a NUL byte (the games
 // stop there), "/*" comments that span lines, a "//" inside a word (ioquake3
 // ends the word there), a quote opening inside a word (kept as written and
 // run after the settings, since engines read it two ways), upper-case letter
-// keys, Warsow's set words, and very long lines.
+// keys, Warsow's set words, aliases named after a word Ordwell reads itself,
+// and very long lines.
 bool within_the_model(const std::string& text) {
   if (text.find('\0') != std::string::npos || text.find("/*") != std::string::npos) return false;
   if (binds_an_upper_case_letter(text)) return false;
@@ -146,6 +168,7 @@ bool within_the_model(const std::string& text) {
   std::string lowered = text;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lowered.find("setau") != std::string::npos || lowered.find("setas") != std::string::npos) return false;
+  if (defines_an_alias_named_like_a_command(lowered)) return false;
   for (const std::string& line : fuzz::model_split_lines(text)) {
     if (line.size() > kMaxModelLine) return false;
     bool quoted = false;

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/format_temp.h"
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/binds.h"
@@ -148,11 +147,12 @@ class Conversion {
   void finish();
   std::string line_text(uint32_t offset) const;
   void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
+  // About the size of what write gives, for reserving it.
+  std::size_t output_estimate() const;
 
   const Settings& settings_;
   NullLog null_log_;
   Scanner scanner_;
-  FormatTemp format_temp_;
   EntryList exec_list_;
   EntryList alias_list_;
   bool alias_seen_ = false;

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
-#include "common/format_temp.h"
 #include "common/limits.h"
 #include "common/progress_log.h"
 #include "common/settings.h"
@@ -43,8 +42,7 @@ class VariableGroups {
   // text: the command after its set-family word (word), or a whole command
   // in the bare form (SetWord::kBare). Nothing is stored without a value.
   Collected add(Scanner& scanner, const char* text, uint64_t origin, SetWord word = SetWord::kSet);
-  void write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
-             const CommentTable* comments = nullptr);
+  void write(OutputText& out, const Settings& settings, const CommentTable* comments = nullptr);
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   // True when the built-in list stood in for an empty one.
   bool used_default_prefixes() const { return prefixes_ == &defaults_; }
@@ -53,12 +51,15 @@ class VariableGroups {
   const EntryList& others() const { return others_; }
 
  private:
+  // A variable by its entry: the key is its first spelling, the stored
+  // value's first byte its set word.
   struct Known {
-    std::string spelling;  // the first spelling: the entry's key
-    EntryList* list = nullptr;
-    SetWord word = SetWord::kBare;
+    EntryList* list = nullptr;  // nullptr: a free bucket
+    uint32_t entry = 0;
   };
   int find_group(const char* name) const;
+  Known* find_known(const std::string& name, std::size_t hash);
+  void grow_known();
 
   ProgressLog& log_;
   PrefixList defaults_;
@@ -67,7 +68,10 @@ class VariableGroups {
   std::array<bool, kMaxPrefixes> seen_{};
   EntryList others_;
   bool others_seen_ = false;
-  std::unordered_map<std::string, Known> known_;  // by lower-cased name
+  // Every variable by its lower-cased name: open addressing, at most half
+  // full, names compared without ASCII case against the entries' keys.
+  std::vector<Known> known_;
+  std::size_t known_count_ = 0;
   std::string lowered_, value_, flag_, stored_;   // scratch for add
 };
 

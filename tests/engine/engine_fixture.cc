@@ -46,9 +46,7 @@ std::string EngineTest::write_binds() {
 }
 
 std::string EngineTest::write_variables() {
-  ordwell::FormatTemp format_temp;
-  return capture_output(
-      [&](ordwell::OutputText& out) { variables().write(out, settings_, format_temp); });
+  return capture_output([&](ordwell::OutputText& out) { variables().write(out, settings_); });
 }
 
 void EngineTest::fresh() {
@@ -59,11 +57,7 @@ void EngineTest::fresh() {
 
 Pairs entries_of(const ordwell::EntryList& list) {
   Pairs pairs;
-  list.for_each(
-      [](const char* key, const char* value, void* context) {
-        static_cast<Pairs*>(context)->emplace_back(key, value);
-      },
-      &pairs);
+  for (const ordwell::EntryView entry : list) pairs.emplace_back(entry.key, entry.value);
   return pairs;
 }
 

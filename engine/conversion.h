@@ -11,6 +11,7 @@
 // unaliasall or cvar_restart clears what came before it, so that is left out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/format_temp.h"
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/binds.h"
@@ -152,7 +152,6 @@ class Conversion {
   const Settings& settings_;
   NullLog null_log_;
   Scanner scanner_;
-  FormatTemp format_temp_;
   EntryList exec_list_;
   EntryList alias_list_;
   bool alias_seen_ = false;

@@ -73,7 +73,7 @@ std::string Conversion::write() {
   out.put(kLineEnd);
 
   write_section_header(kVariablesSection, out);
-  variables_.write(out, settings_, format_temp_, &comments_);
+  variables_.write(out, settings_, &comments_);
   out.put(kLineEnd);
 
   if (alias_seen_) {

@@ -172,7 +172,7 @@ void write_variable_line(const char* name, const char* stored, bool seta, int32_
   out.put(kLineEnd);
 }
 
-void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
+void VariableGroups::write(OutputText& out, const Settings& settings,
                            const CommentTable* comments) {
   struct Context {
     OutputText* out;
@@ -199,7 +199,7 @@ void VariableGroups::write(OutputText& out, const Settings& settings, FormatTemp
   const PrefixList& list = *prefixes_;
   for (int32_t i = 0; i < list.count; ++i) {
     if (!seen_[static_cast<std::size_t>(i)]) continue;
-    write_group(format_temp("Set %s", list.items[static_cast<std::size_t>(i)].c_str()),
+    write_group(("Set " + list.items[static_cast<std::size_t>(i)]).c_str(),
                 groups_[static_cast<std::size_t>(i)]);
   }
   if (others_seen_) write_group("Set Others", others_);

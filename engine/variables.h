@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
-#include "common/format_temp.h"
 #include "common/limits.h"
 #include "common/progress_log.h"
 #include "common/settings.h"
@@ -43,8 +43,7 @@ class VariableGroups {
   // text: the command after its set-family word (word), or a whole command
   // in the bare form (SetWord::kBare). Nothing is stored without a value.
   Collected add(Scanner& scanner, const char* text, uint64_t origin, SetWord word = SetWord::kSet);
-  void write(OutputText& out, const Settings& settings, FormatTemp& format_temp,
-             const CommentTable* comments = nullptr);
+  void write(OutputText& out, const Settings& settings, const CommentTable* comments = nullptr);
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   // True when the built-in list stood in for an empty one.
   bool used_default_prefixes() const { return prefixes_ == &defaults_; }

@@ -50,9 +50,8 @@ std::string EngineTest::write_binds() {
 }
 
 std::string EngineTest::write_variables() {
-  ordwell::FormatTemp format_temp;
   return capture_output(
-      [&](ordwell::OutputText& out) { variables().write(out, settings_, format_temp); });
+      [this](ordwell::OutputText& out) { variables().write(out, settings_); });
 }
 
 void EngineTest::fresh() {

@@ -2,6 +2,8 @@
 // private temporary directory, and small file helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ class RecordingReporter : public ordwell::SaveErrorReporter {
  public:
   void report(const char* text) override { texts.emplace_back(text); }
   std::vector<std::string> texts;
+};
+
+// Names parameterised cases after their "name" field.
+struct CaseName {
+  template <typename Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& param_info) const {
+    return param_info.param.name;
+  }
 };
 
 // A directory of its own for one test, removed with everything in it when

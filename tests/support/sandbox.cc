@@ -11,10 +11,14 @@ std::vector<std::string> SandboxTest::entries(const std::string& sub) const {
   return list_directory(sub.empty() ? dir() : path(sub));
 }
 
+void SandboxTest::use_options_file(const std::string& name) {
+  options_path_ = path(name);
+  settings_.options_path = options_path_;
+}
+
 void SandboxTest::start_up(const std::string& options_name) {
   settings_ = ordwell::Settings();
-  options_path_ = path(options_name);
-  settings_.options_path = options_path_;
+  use_options_file(options_name);
 }
 
 std::vector<std::string> SandboxTest::prefixes() const {

@@ -29,6 +29,8 @@ class SandboxTest : public ::testing::Test {
   // Names in a folder of the directory (default: its top), sorted.
   std::vector<std::string> entries(const std::string& sub = "") const;
 
+  // The record's options file becomes name in the directory.
+  void use_options_file(const std::string& name = "cfg_options.txt");
   // A fresh record as at start-up, before any options file is read (the
   // default intro, no prefixes, every option 0), whose options file is
   // options_name in the directory.
@@ -50,7 +52,7 @@ class SandboxTest : public ::testing::Test {
   ordwell::Settings settings_;
   RecordingLog log_;
   RecordingReporter reporter_;
-  std::string options_path_;  // set by start_up
+  std::string options_path_;  // set by use_options_file and start_up
 };
 
 // The sandbox as at start-up, before the options file is read.

@@ -15,7 +15,7 @@
 #include "bench/config_gen.h"
 #include "common/limits.h"
 #include "common/progress_log.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ void write_file(const std::string& path, const std::string& bytes) {
 // conversion), which spares ext4's write-back of the new file at the rename.
 void run_conversions(benchmark::State& state, const std::string& input, bool replace_output = true) {
   const std::string output = scratch_path("out.cfg");
-  std::vector<char> buffer(output.begin(), output.end());
-  buffer.resize(output.size() + ordwell::kOutputPathSize, '\0');
+  ordwell::RunRequest request;
+  request.input = input;
+  request.output = output;
   const ordwell::Settings settings = ordwell_bench::default_settings();
   ordwell::NullLog log;
   for (auto _ : state) {
@@ -46,7 +47,7 @@ void run_conversions(benchmark::State& state, const std::string& input, bool rep
       std::remove(output.c_str());
       state.ResumeTiming();
     }
-    if (!ordwell::convert_config(input.c_str(), buffer.data(), buffer.size(), settings, log).success) {
+    if (!ordwell::tidy_config(request, settings, log).success) {
       state.SkipWithError("conversion failed");
       break;
     }

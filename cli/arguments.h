@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace ordwell {
+#include "runs/stream_names.h"
 
-// The file name that stands for standard input (as FILE) and standard
-// output (as -o OUTPUT).
-constexpr const char kStreamName[] = "-";
+namespace ordwell {
 
 struct CliArguments {
   bool help = false;

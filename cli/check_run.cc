@@ -2,14 +2,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "cli/binary_input.h"
 #include "cli/diff_colour.h"
-#include "cli/input_file.h"
 #include "cli/note_lines.h"
 #include "cli/unified_diff.h"
 #include "common/text_encoding.h"
 #include "engine/conversion.h"
+#include "runs/config_input.h"
+#include "runs/stream_names.h"
 
 namespace ordwell {
 namespace {
@@ -25,19 +26,11 @@ bool write_stdout(const std::string& text) {
 
 FileCheck check_one(const CliArguments& cli, const std::string& input, const Settings& settings,
                     bool colour, TerminalLog& log) {
-  const std::string name = display_name(input);
+  const std::string name = input_display_name(input);
   std::string bytes;
-  const InputRead read = read_input(input, bytes);
-  if (read.status != InputStatus::kOk) {
-    log.always_line(read.status == InputStatus::kCannotOpen ? "Error: Can't open for read."
-                                                            : "Error: Can't read input file.");
-    log.always_line("  " + name + ": " + read.reason);
-    return FileCheck::kTrouble;
-  }
-  const std::string not_text = not_text_error(bytes);
-  if (!not_text.empty()) {
-    log.always_line(not_text);
-    log.always_line("  " + name + ": Binary data");
+  const std::vector<std::string> problem = read_text_config(input, bytes);
+  if (!problem.empty()) {
+    for (const std::string& line : problem) log.always_line(line);
     return FileCheck::kTrouble;
   }
   const ConversionResult result = convert_text(bytes, settings);

@@ -1,11 +1,13 @@
 #include "cli/compare_run.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "cli/binary_input.h"
 #include "cli/diff_colour.h"
-#include "cli/input_file.h"
 #include "engine/compare.h"
+#include "runs/config_input.h"
+#include "runs/stream_names.h"
 
 namespace ordwell {
 namespace {
@@ -13,27 +15,16 @@ namespace {
 constexpr std::size_t kCompareHeaderLines = 2;
 
 bool read_side(const std::string& name, std::string& bytes, TerminalLog& log) {
-  const InputRead read = read_input(name, bytes);
-  if (read.status != InputStatus::kOk) {
-    log.always_line(read.status == InputStatus::kCannotOpen ? "Error: Can't open for read."
-                                                            : "Error: Can't read input file.");
-    log.always_line("  " + display_name(name) + ": " + read.reason);
-    return false;
-  }
-  const std::string not_text = not_text_error(bytes);
-  if (!not_text.empty()) {
-    log.always_line(not_text);
-    log.always_line("  " + display_name(name) + ": Binary data");
-    return false;
-  }
-  return true;
+  const std::vector<std::string> problem = read_text_config(name, bytes);
+  for (const std::string& line : problem) log.always_line(line);
+  return problem.empty();
 }
 
 }  // namespace
 
 std::string compare_text(const std::string& a, const std::string& b, const CompareResult& result) {
   if (result.same) return std::string();
-  return "--- " + display_name(a) + "\n+++ " + display_name(b) + "\n" + result.text;
+  return "--- " + input_display_name(a) + "\n+++ " + input_display_name(b) + "\n" + result.text;
 }
 
 int run_compare(const std::string& a, const std::string& b, const Settings& settings,

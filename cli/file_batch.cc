@@ -4,13 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cli/binary_input.h"
-#include "cli/conversion_runs.h"
-#include "cli/input_file.h"
 #include "cli/note_lines.h"
-#include "engine/convert_file.h"
 #include "platform/file_kind.h"
 #include "platform/file_writer.h"
+#include "runs/config_run.h"
+#include "runs/stream_names.h"
 
 namespace ordwell {
 namespace {
@@ -66,14 +64,15 @@ std::vector<int> outputs_of_others(const CliArguments& cli) {
   return source;
 }
 
-RunOutcome convert_one(const CliArguments& cli, const std::string& input,
-                       const Settings& settings, TerminalLog& log, FileWriter& writer) {
-  const std::string output = output_for(cli, input);
-  if (cli.in_place || input == kStreamName || output == kStreamName) {
-    return convert_stream(input, output, settings, log, writer);
-  }
-  if (refuse_binary_file(input, log)) return RunOutcome();
-  return convert_file(input, output, settings, log, writer);
+RunOutcome tidy_one_file(const CliArguments& cli, const std::string& input,
+                         const Settings& settings, TerminalLog& log, FileWriter& writer) {
+  RunRequest request;
+  request.input = input;
+  request.output = output_for(cli, input);
+  request.streams = true;
+  request.in_place = cli.in_place;
+  request.refuse_binary = true;
+  return tidy_config(request, settings, log, writer);
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ std::vector<std::string> touched_paths(const CliArguments& cli) {
   return paths;
 }
 
-bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLog& log) {
+bool tidy_file_batch(const CliArguments& cli, const Settings& settings, TerminalLog& log) {
   bool all_succeeded = true;
   const bool several = cli.files.size() > 1;
   const std::vector<int> source = outputs_of_others(cli);
@@ -100,7 +99,7 @@ bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLo
     const std::string& input = cli.files[i];
     // head and tail name each file this way when given several; quiet keeps
     // it with the run's log, shown only when the run fails.
-    if (several) log.append(("==> " + display_name(input) + " <==\r\n").c_str());
+    if (several) log.append(("==> " + input_display_name(input) + " <==\r\n").c_str());
     if (source[i] >= 0) {
       const std::string& owner = cli.files[static_cast<std::size_t>(source[i])];
       log.append(("Skipped: the output of " + owner + "\r\n").c_str());
@@ -109,7 +108,7 @@ bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLo
     }
     RunOutcome outcome;
     try {
-      outcome = convert_one(cli, input, settings, log, writer);
+      outcome = tidy_one_file(cli, input, settings, log, writer);
     } catch (const std::bad_alloc&) {
       // The run's temporary file went with the unwinding; the target is as
       // it was. Memory is short for the whole process, so the batch ends.
@@ -123,7 +122,7 @@ bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLo
         notes_summary(outcome.notes, outcome.unlisted_note_lines, outcome.comment_lines_left_out);
     if (!summary.empty()) log.progress_line(summary);
     if (cli.report) {
-      for (const std::string& line : report_lines(display_name(input), outcome.notes)) {
+      for (const std::string& line : report_lines(input_display_name(input), outcome.notes)) {
         log.always_line(line);
       }
     }

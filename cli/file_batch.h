@@ -16,6 +16,6 @@ namespace ordwell {
 std::vector<std::string> touched_paths(const CliArguments& cli);
 
 // Converts every FILE of cli; true when all succeeded.
-bool convert_files(const CliArguments& cli, const Settings& settings, TerminalLog& log);
+bool tidy_file_batch(const CliArguments& cli, const Settings& settings, TerminalLog& log);
 
 }  // namespace ordwell

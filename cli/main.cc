@@ -101,7 +101,7 @@ int run(int argc, char** argv) {
   if (cli.check || cli.diff) return ordwell::run_check(cli, settings, log);
 
   int status = kExitSuccess;
-  if (!cli.files.empty() && !ordwell::convert_files(cli, settings, log)) status = kExitFailure;
+  if (!cli.files.empty() && !ordwell::tidy_file_batch(cli, settings, log)) status = kExitFailure;
   if (cli.save_options && (!make_options_folder(options, save_errors) ||
                            !ordwell::save_options(settings, options_found.status, save_errors))) {
     status = kExitFailure;

@@ -8,8 +8,6 @@ namespace ordwell {
 
 // A path as the Windows program handles it: 259 bytes and a terminator.
 constexpr std::size_t kPathSize = 260;
-// Room for a derived output name: the input path plus the "a_" prefix.
-constexpr std::size_t kOutputPathSize = kPathSize + 2;
 // Input lines, tokens, values and the intro message.
 constexpr std::size_t kLineBufferSize = 4680;
 // One read of the conversion loop delivers at most this many bytes.

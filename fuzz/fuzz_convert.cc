@@ -24,11 +24,11 @@
 #include "common/settings.h"
 #include "engine/console_commands.h"
 #include "engine/conversion.h"
-#include "engine/convert_file.h"
 #include "engine/document.h"
 #include "engine/notes.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/model_text.h"
+#include "runs/config_run.h"
 #include "tests/support/console_model.h"
 
 namespace {
@@ -191,10 +191,11 @@ void check_file_run(const uint8_t* data, std::size_t size, const ordwell::Settin
   const std::string input = dir + "/in.cfg";
   const std::string output = dir + "/out.cfg";
   fuzz::write_file(input, data, size);
-  std::vector<char> path(output.begin(), output.end());
-  path.resize(std::max<std::size_t>(path.size() + 1, ordwell::kOutputPathSize), '\0');
   fuzz::RecordingLog log;
-  ordwell::FileConversion run = ordwell::convert_config(input.c_str(), path.data(), path.size(), settings, log);
+  ordwell::RunRequest request;
+  request.input = input;
+  request.output = output;
+  ordwell::RunOutcome run = ordwell::tidy_config(request, settings, log);
   std::string want = "Openning files...Done.\r\nReading from config...";
   if (first.used_default_prefixes) want += kPrefixesFilled;
   want += "Done.\r\nWriting to config...Done.\r\n";

@@ -7,6 +7,7 @@
 #include "options/marked_text_decoder.h"
 #include "options/options_lines.h"
 #include "platform/file_ops.h"
+#include "platform/file_reader.h"
 #include "platform/system_error.h"
 
 namespace ordwell {
@@ -82,7 +83,7 @@ OptionsFileStatus load_options(Settings& settings, ProgressLog& log) {
     }
     total += got;
     if (total > kMaxOptionsFileSize) {
-      failure = "Larger than " + std::to_string(kMaxOptionsFileSize / kMebibyte) + " MiB";
+      failure = too_large_reason(kMaxOptionsFileSize);
       break;
     }
     last = got < chunk.size();

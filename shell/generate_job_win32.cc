@@ -3,7 +3,6 @@
 #include <process.h>
 
 #include <memory>
-#include <vector>
 
 #include "common/progress_log.h"
 
@@ -31,11 +30,10 @@ class PostingLog : public ProgressLog {
 unsigned __stdcall run_generate(void* context) {
   auto* run = static_cast<GenerateRun*>(context);
   PostingLog log(*run);
-  // Room for the output as typed, or for the input with the "a_" prefix.
-  std::vector<char> output_path(run->output.size() + run->input.size() + 3, '\0');
-  run->output.copy(output_path.data(), run->output.size());
-  run->result = convert_config(run->input.c_str(), output_path.data(), output_path.size(),
-                               run->settings, log);
+  RunRequest request;
+  request.input = run->input;
+  request.output = run->output;
+  run->result = tidy_config(request, run->settings, log);
   // Always answered: the window waits for this message to enable its buttons.
   while (!PostMessageW(run->window, kRunDoneMessage, 0, reinterpret_cast<LPARAM>(run))) Sleep(10);
   return 0;

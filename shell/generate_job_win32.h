@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/settings.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 
 namespace ordwell {
 
@@ -23,7 +23,7 @@ struct GenerateRun {
   std::string input;
   std::string output;  // as typed; empty for the derived "a_" name
   Settings settings;   // a copy: the dialog may not change what a run reads
-  FileConversion result;
+  RunOutcome result;
   std::string log_text;  // what the run wrote to the log
 };
 

@@ -9,7 +9,7 @@
 
 #include "common/limits.h"
 #include "common/version.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 #include "options/options_file.h"
 #include "resources/main_window_ids.h"
 #include "shell/command_line.h"

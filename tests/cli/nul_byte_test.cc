@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/binary_input.h"
+#include "runs/binary_input.h"
 #include "common/text_encoding.h"
 
 namespace ordwell_test {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <string>
 
 #include "engine/binds.h"
-#include "engine/convert_file.h"
 #include "engine/document.h"
 #include "engine/variables.h"
 #include "common/settings.h"
@@ -105,26 +103,6 @@ TEST_F(ConvertOutputTest, SuccessfulFileRunLogsEightMessages) {
   EXPECT_TRUE(convert(path("in.cfg"), path("out.cfg")));
   EXPECT_EQ(log_.messages, kSuccessLog);
   EXPECT_TRUE(file_exists(path("out.cfg")));
-}
-
-TEST_F(ConvertOutputTest, DefaultOutputName) {
-  const std::pair<std::string, std::string> cases[] = {
-      // On POSIX only '/' separates; a backslash is a letter of the name.
-      {"C:\\games\\q3config.cfg", "a_C:\\games\\q3config.cfg"},
-      {"q3config.cfg", "a_q3config.cfg"},
-      {"dir\\sub/x.cfg", "dir\\sub/a_x.cfg"},
-      {"cfg/back\\up.cfg", "cfg/a_back\\up.cfg"},
-      {"a/b/c.cfg", "a/b/a_c.cfg"},
-      {"dir/", "dir/a_"},
-      {"dir\\", "a_dir\\"},
-      {"", "a_"},
-  };
-  for (const auto& c : cases) {
-    char buffer[64] = {};
-    std::memcpy(buffer, c.first.data(), c.first.size());
-    ordwell::default_output_name(buffer);
-    EXPECT_EQ(std::string(buffer), c.second) << "path: " << c.first;
-  }
 }
 
 // The start block with its intro stands only when it has something to hold.

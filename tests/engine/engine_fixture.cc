@@ -1,10 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "common/limits.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 
 namespace ordwell_test {
 
@@ -18,10 +14,10 @@ EngineTest::EngineTest() {
 }
 
 bool EngineTest::convert(const std::string& input, const std::string& output) {
-  char buffer[ordwell::kOutputPathSize] = {};
-  EXPECT_LT(output.size(), sizeof buffer);
-  std::memcpy(buffer, output.data(), std::min(output.size(), sizeof buffer - 1));
-  return ordwell::convert_config(input.c_str(), buffer, sizeof buffer, settings_, log_).success;
+  ordwell::RunRequest request;
+  request.input = input;
+  request.output = output;
+  return ordwell::tidy_config(request, settings_, log_).success;
 }
 
 std::string EngineTest::convert_text(const std::string& input) {

@@ -30,8 +30,8 @@ class EngineTest : public ::testing::Test {
   std::string path(const std::string& name) const { return temp_.path(name); }
   const std::string& dir() const { return temp_.path(); }
 
-  // Converts the file input into the file output (a path buffer of
-  // kOutputPathSize bytes); true on "Done. Success!".
+  // Converts the file input into the file output as the window's Generate
+  // does; true on "Done. Success!".
   bool convert(const std::string& input, const std::string& output);
   // Converts text in memory with settings_ and returns the document.
   std::string convert_text(const std::string& input);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/limits.h"
-#include "engine/convert_file.h"
 #include "tests/faults/fault_fixture.h"
 #include "tests/faults/fault_writers.h"
 
@@ -184,12 +183,9 @@ TEST_F(ConvertFaultTest, InputIsADirectory) {
 }
 
 TEST_F(ConvertFaultTest, EmptyInputPath) {
-  char output[ordwell::kOutputPathSize] = "";
-  EXPECT_FALSE(
-      ordwell::convert_config("", output, sizeof output, settings_, log_).success);
+  EXPECT_FALSE(convert("", ""));
   // No file is named, so no detail line follows.
   EXPECT_EQ(log_.messages, Log{"Error: Select the input config file.\r\n"});
-  EXPECT_STREQ(output, "");
   EXPECT_EQ(entries(), Names{"in.cfg"});
 }
 

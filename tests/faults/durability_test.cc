@@ -13,7 +13,6 @@
 
 #include "cli/file_batch.h"
 #include "cli/terminal_log.h"
-#include "engine/convert_file.h"
 #include "options/options_file.h"
 #include "tests/faults/fault_fixture.h"
 #include "tests/faults/sync_spy.h"
@@ -129,7 +128,7 @@ TEST_F(DurabilityTest, CommandLineBatchSyncsTheFolderOnce) {
   SyncSpy spy;
   {
     ordwell::TerminalLog log(sink, true);
-    EXPECT_TRUE(ordwell::convert_files(cli, settings_, log));
+    EXPECT_TRUE(ordwell::tidy_file_batch(cli, settings_, log));
   }
   std::fclose(sink);
   const std::vector<std::string> events = spy.events();

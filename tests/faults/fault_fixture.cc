@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/limits.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 
 namespace ordwell_faults {
 
@@ -94,12 +93,10 @@ Names FaultTest::entries(const std::string& sub) const {
 
 bool FaultTest::convert(const std::string& input, const std::string& output,
                         ordwell::FileWriter& writer) {
-  std::vector<char> buffer(std::max(ordwell::kOutputPathSize, input.size() + 3) + output.size(),
-                           '\0');
-  std::memcpy(buffer.data(), output.c_str(), output.size() + 1);
-  return ordwell::convert_config(input.c_str(), buffer.data(), buffer.size(), settings_, log_,
-                                 writer)
-      .success;
+  ordwell::RunRequest request;
+  request.input = input;
+  request.output = output;
+  return ordwell::tidy_config(request, settings_, log_, writer).success;
 }
 
 ChildRun FaultTest::run_in_child(const std::function<bool()>& body, bool* result,

@@ -55,7 +55,7 @@ class FaultTest : public ::testing::Test {
   // Names in a directory of the test (default: its top), sorted.
   Names entries(const std::string& sub = "") const;
 
-  // Runs a conversion with an output buffer that has room for any name.
+  // Runs a conversion file to file, as the window's Generate does.
   bool convert(const std::string& input, const std::string& output,
                ordwell::FileWriter& writer = ordwell::system_file_writer());
 

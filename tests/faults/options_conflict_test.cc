@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/options_guard.h"
-#include "engine/convert_file.h"
+#include "runs/config_run.h"
 #include "tests/faults/cli_process.h"
 #include "tests/faults/fault_fixture.h"
 

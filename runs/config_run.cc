@@ -1,0 +1,183 @@
+#include "runs/config_run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/conversion.h"
+#include "engine/document.h"
+#include "platform/file_kind.h"
+#include "platform/file_ops.h"
+#include "platform/path_names.h"
+#include "platform/replacing_file.h"
+#include "platform/system_error.h"
+#include "runs/binary_input.h"
+#include "runs/config_input.h"
+#include "runs/stream_names.h"
+
+namespace ordwell {
+namespace {
+
+// Reasons for the errors that Ordwell finds itself.
+constexpr char kSameFileReason[] = "Same file as the input";
+
+// "  <name>: <reason>", the line under an error message.
+void log_error(ProgressLog& log, const std::string& message, const std::string& name,
+               const std::string& reason) {
+  log.append(message.c_str());
+  log.append(("  " + name + ": " + reason + "\r\n").c_str());
+}
+
+// Standard output gets the bytes as they are; a closed pipe or a full disk
+// shows at the flush at the latest.
+bool write_stdout(const std::string& bytes) {
+  clear_system_error();
+  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  return std::fflush(stdout) == 0 && written == bytes.size() && !std::ferror(stdout);
+}
+
+// Where the tidied config goes, once the request is read.
+struct RunTarget {
+  std::string path;
+  bool to_stdout = false;
+  bool derived = false;
+};
+
+RunTarget target_of(const RunRequest& request, bool from_stdin) {
+  RunTarget target;
+  if (request.in_place && !from_stdin) {
+    target.path = request.input;
+  } else if (request.streams && request.output == kStreamName) {
+    target.to_stdout = true;
+  } else if (!request.output.empty()) {
+    target.path = request.output;
+  } else if (from_stdin) {
+    target.to_stdout = true;
+  } else {
+    target.derived = true;
+    target.path = default_output_path(request.input);
+  }
+  return target;
+}
+
+}  // namespace
+
+std::string default_output_path(const std::string& input_path) {
+  std::string path = input_path;
+  path.insert(file_name_start(path), "a_");
+  return path;
+}
+
+RunOutcome tidy_config(const RunRequest& request, const Settings& settings, ProgressLog& log,
+                       FileWriter& writer, FileReader& reader) {
+  RunOutcome outcome;
+  if (request.input.empty()) {
+    // No file is involved, so there is no path to name.
+    log.append("Error: Select the input config file.\r\n");
+    return outcome;
+  }
+  const bool from_stdin = request.streams && request.input == kStreamName;
+  const std::string input_name = from_stdin ? kStdinName : request.input;
+  const RunTarget target = target_of(request, from_stdin);
+  // Standard input, --in-place and standard output are read whole before
+  // the output is touched, so a missing input never costs an existing
+  // output. A file to a file is read once its output is open (a reader
+  // waiting on a FIFO holds the new output, which a signal then cleans up).
+  const bool streams_run = from_stdin || request.in_place || target.to_stdout;
+
+  ConfigInput input(reader);
+  std::string bytes;
+  const bool opened = input.open(request.input, request.streams);
+  bool read_done = false;
+  bool read = false;
+  auto read_input = [&] {
+    read = opened && input.read(bytes);
+    input.close();
+    read_done = true;
+  };
+  // The command line looks at a file's bytes before it names or opens the
+  // output: a binary is refused before anything is written. A FIFO or a
+  // device can be read only once, by the run itself, further down.
+  if (request.refuse_binary && opened && !streams_run &&
+      output_kind(request.input.c_str()) != OutputKind::kSpecial) {
+    read_input();
+    if (read && !not_text_error(bytes).empty()) {
+      log.append("Openning files...");
+      log.append("Done.\r\n");
+      refuse_binary_bytes(bytes, input_name, log);
+      return outcome;
+    }
+  }
+  if (streams_run) read_input();
+
+  if (target.derived) {
+    log.append("No output config file name was selected, generating...");
+    log.append("Done.\r\n");
+  }
+  log.append("Openning files...");
+  if (!opened) {
+    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input.error());
+    return outcome;
+  }
+  // Writing over the input would destroy it before it is read, when the
+  // output is a device or the replacement fails half-way.
+  if (!streams_run && same_file(request.input.c_str(), target.path.c_str())) {
+    log_error(log, "Error: Input and output are the same file.\r\n", target.path,
+              kSameFileReason);
+    return outcome;
+  }
+  ReplacingFile output(writer);
+  if (!target.to_stdout && !output.open(target.path.c_str())) {
+    log_error(log, "Error: Can't open for write.\r\n", target.path, output.error());
+    return outcome;
+  }
+  log.append("Done.\r\n");
+
+  if (!read_done) read_input();
+  if (!read) {
+    output.discard();
+    log.append("Reading from config...");
+    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input.error());
+    return outcome;
+  }
+  if (request.refuse_binary && refuse_binary_bytes(bytes, input_name, log)) return outcome;
+  log.append("Reading from config...");
+  std::string document;
+  {
+    Conversion conversion(settings, log);
+    conversion.read(bytes);
+    // The input is no longer needed while the document is written.
+    std::string().swap(bytes);
+    log.append("Done.\r\n");
+
+    log.append("Writing to config...");
+    document = conversion.write();
+    outcome.notes = conversion.take_notes();
+    outcome.unlisted_note_lines = conversion.unlisted_note_lines();
+    outcome.comment_lines_left_out = conversion.comment_lines_left_out();
+    outcome.used_default_prefixes = conversion.used_default_prefixes();
+  }
+  log.append("Done.\r\n");
+  const std::string size_message = output_size_message(document.size());
+  if (!size_message.empty()) log.append(size_message.c_str());
+
+  log.append("Closing files...");
+  if (target.to_stdout) {
+    if (!write_stdout(document)) {
+      log_error(log, "Error: Can't write to output file.\r\n", kStdoutName,
+                last_system_error_text());
+      return outcome;
+    }
+  } else {
+    output.write(document);
+    if (!output.commit()) {
+      log_error(log, "Error: Can't write to output file.\r\n", target.path, output.error());
+      return outcome;
+    }
+  }
+  log.append("Done. Success!\r\n");
+  if (target.derived) log.append(("  Written to " + target.path + "\r\n").c_str());
+  outcome.success = true;
+  return outcome;
+}
+
+}  // namespace ordwell

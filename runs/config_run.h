@@ -1,0 +1,52 @@
+// One run of Ordwell on one config, for the window's Generate and the
+// command line alike: read the input, convert it in memory, put the tidied
+// config in the output's place, and report every stage in the log. Each
+// error message is followed by one detail line, two blanks, the path and
+// the reason ("  /x/q3config.cfg: No such file or directory").
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/progress_log.h"
+#include "common/settings.h"
+#include "engine/notes.h"
+#include "platform/file_reader.h"
+#include "platform/file_writer.h"
+
+namespace ordwell {
+
+struct RunRequest {
+  std::string input;   // a path; with streams, "-" is standard input
+  std::string output;  // a path, replaced only once the new file is complete;
+                       // "" for the derived "a_" name beside input (standard
+                       // output for standard input); with streams, "-" is
+                       // standard output
+  bool streams = false;   // "-" names the standard streams (the command line)
+  bool in_place = false;  // output is input itself (--in-place)
+  // A text with a NUL byte is refused before anything is written (the
+  // command line; the window converts whatever it is given).
+  bool refuse_binary = false;
+};
+
+struct RunOutcome {
+  bool success = false;  // the run ended with "Done. Success!"
+  std::vector<Note> notes;
+  std::size_t unlisted_note_lines = 0;     // noted lines beyond those listed
+  std::size_t comment_lines_left_out = 0;  // lines with a comment not kept
+  bool used_default_prefixes = false;
+};
+
+// Tidies request.input into request.output. A derived output ends a
+// successful run with "  Written to <path>".
+RunOutcome tidy_config(const RunRequest& request, const Settings& settings, ProgressLog& log,
+                       FileWriter& writer = system_file_writer(),
+                       FileReader& reader = system_file_reader());
+
+// The derived output of input_path: "a_" before the file name, after the
+// system's last separator ("/" on POSIX, the later of "\" and "/" on
+// Windows).
+std::string default_output_path(const std::string& input_path);
+
+}  // namespace ordwell

@@ -1,24 +1,8 @@
 #include "tests/engine/engine_fixture.h"
 
-#include "runs/config_run.h"
-
 namespace ordwell_test {
 
 const char kBlankLine[] = " \r\n";
-
-EngineTest::EngineTest() {
-  ordwell::apply_default_options(settings_);
-  // Most tests want the built-in prefixes without the "Failed to load"
-  // message; tests of the empty list clear them again.
-  ordwell::reset_default_prefixes(settings_.prefixes);
-}
-
-bool EngineTest::convert(const std::string& input, const std::string& output) {
-  ordwell::RunRequest request;
-  request.input = input;
-  request.output = output;
-  return ordwell::tidy_config(request, settings_, log_).success;
-}
 
 std::string EngineTest::convert_text(const std::string& input) {
   return ordwell::convert_text(input, settings_, log_).output;

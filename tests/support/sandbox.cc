@@ -11,6 +11,19 @@ std::vector<std::string> SandboxTest::entries(const std::string& sub) const {
   return list_directory(sub.empty() ? dir() : path(sub));
 }
 
+bool SandboxTest::run(const ordwell::RunRequest& request, ordwell::FileWriter& writer,
+                      ordwell::FileReader& reader) {
+  return ordwell::tidy_config(request, settings_, log_, writer, reader).success;
+}
+
+bool SandboxTest::convert(const std::string& input, const std::string& output,
+                          ordwell::FileWriter& writer) {
+  ordwell::RunRequest request;
+  request.input = input;
+  request.output = output;
+  return run(request, writer);
+}
+
 void SandboxTest::use_options_file(const std::string& name) {
   options_path_ = path(name);
   settings_.options_path = options_path_;

@@ -1,7 +1,7 @@
 // A clean slate for each test: its own settings record, a log and a
 // save-error recorder that keep every text, and a private temporary
 // directory (removed with everything in it), with the options file of the
-// record inside it.
+// record inside it; runs of the record on files of the directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 
 #include "common/settings.h"
 #include "options/options_file.h"
+#include "platform/file_reader.h"
 #include "platform/file_writer.h"
+#include "runs/config_run.h"
 #include "tests/support/test_support.h"
 
 namespace ordwell_test {
@@ -28,6 +30,17 @@ class SandboxTest : public ::testing::Test {
   const std::string& dir() const { return dir_.path(); }
   // Names in a folder of the directory (default: its top), sorted.
   std::vector<std::string> entries(const std::string& sub = "") const;
+
+  // One run of request with settings_ into log_; true on "Done. Success!".
+  bool run(const ordwell::RunRequest& request,
+           ordwell::FileWriter& writer = ordwell::system_file_writer(),
+           ordwell::FileReader& reader = ordwell::system_file_reader());
+  bool run(const ordwell::RunRequest& request, ordwell::FileReader& reader) {
+    return run(request, ordwell::system_file_writer(), reader);
+  }
+  // File to file, as the window's Generate runs it ("" output: derived).
+  bool convert(const std::string& input, const std::string& output,
+               ordwell::FileWriter& writer = ordwell::system_file_writer());
 
   // The record's options file becomes name in the directory.
   void use_options_file(const std::string& name = "cfg_options.txt");

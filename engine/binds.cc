@@ -130,25 +130,16 @@ void write_bind_line(const char* key, const char* value, int32_t column, OutputT
 }
 
 void BindGroups::write(OutputText& out, int32_t column, bool no_sort, const CommentTable* comments) {
-  struct Context {
-    OutputText* out;
-    int32_t column;
-    const CommentTable* comments;
-    const EntryList* list;
-  } context{&out, column, comments, nullptr};
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     if (!seen_[i]) continue;
     write_group_title(kTitles[i], out);
-    lists_[i].sort_entries(no_sort);
-    context.list = &lists_[i];
-    lists_[i].for_each(
-        [](const char* key, const char* value, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          const Comments* found = ctx->comments ? ctx->comments->find(ctx->list, key) : nullptr;
-          write_comments_above(found, *ctx->out);
-          write_bind_line(key, value, ctx->column, *ctx->out, found ? found->trailing : std::string());
-        },
-        &context);
+    EntryList& list = lists_[i];
+    list.sort_entries(no_sort);
+    for (const EntryView entry : list) {
+      const Comments* found = comments ? comments->find(&list, entry.key) : nullptr;
+      write_comments_above(found, out);
+      write_bind_line(entry.key, entry.value, column, out, trailing_of(found));
+    }
     out.put(kLineEnd);
   }
 }

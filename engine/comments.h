@@ -20,6 +20,12 @@ struct Comments {
   void add(Comments&& more);
 };
 
+// The line-end comments of an entry, empty when it has none (no copy made).
+inline const std::string& trailing_of(const Comments* found) {
+  static const std::string none;
+  return found ? found->trailing : none;
+}
+
 // Comments by entry: a list and a key in it. An entry that several lines
 // set collects the comments of all of them.
 class CommentTable {

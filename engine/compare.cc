@@ -36,30 +36,22 @@ std::string strip_line_end(std::string line) {
 // games compare cvar names, without ASCII case.
 void add_tidy_lines(const EntryList& list, const LineWriter& write_line, bool fold_case,
                     TidyLines& lines) {
-  struct Context {
-    TidyLines* lines;
-    const LineWriter* write_line;
-    bool fold_case;
-  } context{&lines, &write_line, fold_case};
-  list.for_each(
-      [](const char* key, const char* value, void* c) {
-        auto* ctx = static_cast<Context*>(c);
-        std::string line;
-        OutputText out(line);
-        (*ctx->write_line)(key, value, out);
-        std::string name = key;
-        std::string compared = line;
-        if (ctx->fold_case) {
-          lowercase_ascii(name);
-          compared.clear();
-          OutputText folded(compared);
-          (*ctx->write_line)(name.c_str(), value, folded);
-        }
-        ctx->lines->by_key[name] = strip_line_end(std::move(line));
-        ctx->lines->compared[name] = std::move(compared);
-        ctx->lines->keys.push_back(std::move(name));
-      },
-      &context);
+  for (const EntryView entry : list) {
+    std::string line;
+    OutputText out(line);
+    write_line(entry.key, entry.value, out);
+    std::string name = entry.key;
+    std::string compared = line;
+    if (fold_case) {
+      lowercase_ascii(name);
+      compared.clear();
+      OutputText folded(compared);
+      write_line(name.c_str(), entry.value, folded);
+    }
+    lines.by_key[name] = strip_line_end(std::move(line));
+    lines.compared[name] = std::move(compared);
+    lines.keys.push_back(std::move(name));
+  }
 }
 
 TidyLines tidy_lines(const EntryList& list, const LineWriter& write_line) {
@@ -77,23 +69,15 @@ void compare_lines(const TidyLines& a_lines, const TidyLines& b_lines, bool no_s
     for (const std::string& key : lines->keys) keys.add_or_replace(key.c_str(), "");
   }
   keys.sort_entries(no_sort);
-  struct Context {
-    const TidyLines* a;
-    const TidyLines* b;
-    std::string* diff;
-  } context{&a_lines, &b_lines, &diff};
-  keys.for_each(
-      [](const char* key, const char*, void* c) {
-        auto* ctx = static_cast<Context*>(c);
-        const auto in_a = ctx->a->by_key.find(key);
-        const auto in_b = ctx->b->by_key.find(key);
-        const bool has_a = in_a != ctx->a->by_key.end();
-        const bool has_b = in_b != ctx->b->by_key.end();
-        if (has_a && has_b && ctx->a->compared.at(key) == ctx->b->compared.at(key)) return;
-        if (has_a) *ctx->diff += "-" + in_a->second + "\n";
-        if (has_b) *ctx->diff += "+" + in_b->second + "\n";
-      },
-      &context);
+  for (const EntryView entry : keys) {
+    const auto in_a = a_lines.by_key.find(entry.key);
+    const auto in_b = b_lines.by_key.find(entry.key);
+    const bool has_a = in_a != a_lines.by_key.end();
+    const bool has_b = in_b != b_lines.by_key.end();
+    if (has_a && has_b && a_lines.compared.at(entry.key) == b_lines.compared.at(entry.key)) continue;
+    if (has_a) diff += "-" + in_a->second + "\n";
+    if (has_b) diff += "+" + in_b->second + "\n";
+  }
 }
 
 // Compares one group of both configs (the same group, since both were

@@ -148,6 +148,8 @@ class Conversion {
   void finish();
   std::string line_text(uint32_t offset) const;
   void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
+  // About the size of what write gives, for reserving it.
+  std::size_t output_estimate() const;
 
   const Settings& settings_;
   NullLog null_log_;

@@ -1,4 +1,5 @@
 // Writing the organised document of one conversion.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,48 @@ const char* group_title(int group) {
   }
 }
 
+// An entry's line besides its key, value and padding: a tab, the longest
+// command word, a tab, four quotes and the line end.
+constexpr std::size_t kEntryFrame = 16;
+// Section headers, group titles and the end marker, with room to spare.
+constexpr std::size_t kDocumentFrame = 4096;
+
+std::size_t laid_out_bytes(const EntryList& list, int32_t column) {
+  const long long target = limit_column(column);
+  std::size_t bytes = 0;
+  for (const EntryView entry : list) {
+    const std::size_t key = std::strlen(entry.key);
+    const long long blanks = target - static_cast<long long>(key);
+    bytes += key + std::strlen(entry.value) + kEntryFrame + static_cast<std::size_t>(blanks > 0 ? blanks : 1);
+  }
+  return bytes;
+}
+
+std::size_t comment_bytes(const Comments& comments) {
+  std::size_t bytes = comments.trailing.size() + 1;
+  for (const std::string& line : comments.above) bytes += line.size() + kEntryFrame;
+  return bytes;
+}
+
 }  // namespace
+
+std::size_t Conversion::output_estimate() const {
+  std::size_t bytes = kDocumentFrame;
+  for (int c = 0; c < kKeyCategoryCount; ++c) {
+    bytes += laid_out_bytes(binds_.list(static_cast<KeyCategory>(c)), settings_.blanks_binds);
+  }
+  for (int32_t g = 0; g < variables_.prefixes().count; ++g) {
+    bytes += laid_out_bytes(variables_.group(g), settings_.blanks_sets);
+  }
+  bytes += laid_out_bytes(variables_.others(), settings_.blanks_sets);
+  bytes += laid_out_bytes(alias_list_, settings_.blanks_aliases);
+  for (const ItemList* list : {&leading_, &clears_, &last_}) {
+    for (const CommandItem& item : *list) bytes += item.text.size() + kEntryFrame + comment_bytes(item.comments);
+  }
+  for (const std::string& line : top_comments_) bytes += line.size() + kEntryFrame;
+  for (const auto& orphan : orphans_) bytes += orphan.second.size() + kEntryFrame;
+  return bytes;
+}
 
 void Conversion::write_items(const std::vector<const CommandItem*>& items, OutputText& out) const {
   // Items of one kind in a row make one group.
@@ -42,6 +84,10 @@ void Conversion::write_items(const std::vector<const CommandItem*>& items, Outpu
 
 std::string Conversion::write() {
   std::string bytes;
+  // Reserved once, so a large output is neither copied as it grows nor
+  // left with up to twice its size in spare room (comments on settings are
+  // not counted: they are few).
+  bytes.reserve(output_estimate());
   OutputText out(bytes);
 
   std::vector<const CommandItem*> start;
@@ -79,21 +125,11 @@ std::string Conversion::write() {
   if (alias_seen_) {
     write_section_header(kAliasesSection, out);
     alias_list_.sort_entries(settings_.no_sort != 0);
-    struct Context {
-      OutputText* out;
-      int32_t column;
-      const CommentTable* comments;
-      const EntryList* list;
-    } context{&out, settings_.blanks_aliases, &comments_, &alias_list_};
-    alias_list_.for_each(
-        [](const char* name, const char* text, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          const Comments* found = ctx->comments->find(ctx->list, name);
-          write_comments_above(found, *ctx->out);
-          write_alias_line(name, text, ctx->column, *ctx->out,
-                           found ? found->trailing : std::string());
-        },
-        &context);
+    for (const EntryView alias : alias_list_) {
+      const Comments* found = comments_.find(&alias_list_, alias.key);
+      write_comments_above(found, out);
+      write_alias_line(alias.key, alias.value, settings_.blanks_aliases, out, trailing_of(found));
+    }
     out.put(kLineEnd);
   }
 

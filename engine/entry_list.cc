@@ -31,6 +31,14 @@ char* EntryList::TextStore::copy(std::string_view text) {
   return out;
 }
 
+void EntryList::EntryChunks::push_back(const Entry& entry) {
+  const uint64_t shifted = size_ + (uint64_t{1} << kFirstChunkBits);
+  // A new chunk starts where shifted is a power of two.
+  if ((shifted & (shifted - 1)) == 0) chunks_.push_back(std::make_unique<Entry[]>(shifted));
+  ++size_;
+  at(size_ - 1) = entry;
+}
+
 uint32_t EntryList::find(std::string_view key, std::size_t hash) const {
   if (buckets_.empty()) return 0;
   const std::size_t mask = buckets_.size() - 1;
@@ -55,7 +63,7 @@ void EntryList::grow_index() {
   }
 }
 
-void EntryList::add_or_replace(const char* key, const char* value, uint64_t origin) {
+uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t origin) {
   const std::string_view wanted(key);
   const std::size_t hash = hash_key(wanted);
   if (const uint32_t number = find(wanted, hash)) {
@@ -69,7 +77,7 @@ void EntryList::add_or_replace(const char* key, const char* value, uint64_t orig
     }
     if (found.origin != 0) replaced_.push_back(Replaced{number - 1, found.origin});
     found.origin = origin;
-    return;
+    return number - 1;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
   const char* stored_key = texts_.copy(wanted);
@@ -80,10 +88,7 @@ void EntryList::add_or_replace(const char* key, const char* value, uint64_t orig
   while (buckets_[i] != 0) i = (i + 1) & mask;
   buckets_[i] = number;
   slots_.push_back(make_key_slot(stored_key, number - 1));
-}
-
-void EntryList::for_each(EntryVisitor visitor, void* context) const {
-  for (const KeySlot& slot : slots_) visitor(slot.key, entries_[slot.entry].value, context);
+  return number - 1;
 }
 
 void EntryList::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {

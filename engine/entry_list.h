@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +18,12 @@
 
 namespace ordwell {
 
-using EntryVisitor = void (*)(const char* key, const char* value, void* context);
+// One entry as the range gives it: both texts NUL-terminated, valid until
+// the list next changes.
+struct EntryView {
+  const char* key;
+  const char* value;
+};
 
 class EntryList {
  public:
@@ -29,8 +33,11 @@ class EntryList {
 
   // origin: where the pair comes from, for the caller's notes (0: nowhere
   // in particular); a replaced value's origin is kept for for_each_replaced.
-  void add_or_replace(const char* key, const char* value, uint64_t origin = 0);
-  void for_each(EntryVisitor visitor, void* context) const;
+  // Returns the entry's number, which stays the same through replacements
+  // and sorts.
+  uint32_t add_or_replace(const char* key, const char* value, uint64_t origin = 0);
+  const char* key_at(uint32_t entry) const { return entries_[entry].key; }
+  const char* value_at(uint32_t entry) const { return entries_[entry].value; }
   // The program's exchange sort, from the byte order of the keys; no_sort
   // keeps the order of arrival.
   void sort_entries(bool no_sort);
@@ -52,6 +59,50 @@ class EntryList {
     char* value;
     uint64_t origin;
   };
+  // Entries by number in chunks of 16, 32, 64... entries, allocated as the
+  // list grows: entries never move, and an empty list (most of a
+  // conversion's groups) allocates nothing.
+  class EntryChunks {
+   public:
+    Entry& operator[](std::size_t number) { return at(number); }
+    const Entry& operator[](std::size_t number) const { return at(number); }
+    std::size_t size() const { return size_; }
+    void push_back(const Entry& entry);
+
+   private:
+    static constexpr unsigned kFirstChunkBits = 4;
+    // Chunk c holds the numbers from 16 * (2^c - 1) on.
+    Entry& at(std::size_t number) const {
+      const uint64_t shifted = number + (uint64_t{1} << kFirstChunkBits);
+      const unsigned top = 63u - static_cast<unsigned>(__builtin_clzll(shifted));
+      return chunks_[top - kFirstChunkBits][shifted - (uint64_t{1} << top)];
+    }
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    std::size_t size_ = 0;
+  };
+
+ public:
+  // The entries in output order: `for (EntryView e : list)`.
+  class const_iterator {
+   public:
+    const_iterator(std::vector<KeySlot>::const_iterator slot, const EntryChunks& entries)
+        : slot_(slot), entries_(&entries) {}
+    EntryView operator*() const { return EntryView{slot_->key, (*entries_)[slot_->entry].value}; }
+    const_iterator& operator++() {
+      ++slot_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return slot_ == other.slot_; }
+    bool operator!=(const const_iterator& other) const { return slot_ != other.slot_; }
+
+   private:
+    std::vector<KeySlot>::const_iterator slot_;
+    const EntryChunks* entries_;
+  };
+  const_iterator begin() const { return const_iterator(slots_.begin(), entries_); }
+  const_iterator end() const { return const_iterator(slots_.end(), entries_); }
+
+ private:
   struct Replaced {
     uint32_t entry;
     uint64_t origin;
@@ -77,8 +128,7 @@ class EntryList {
 
   // The chain: one slot per entry, in output order.
   std::vector<KeySlot> slots_;
-  // A deque only appends, so entries never move.
-  std::deque<Entry> entries_;
+  EntryChunks entries_;
   std::vector<Replaced> replaced_;
   TextStore texts_;
   // key -> entry, so a repeated key is found without walking the chain:

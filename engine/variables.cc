@@ -1,7 +1,9 @@
 #include "engine/variables.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/document.h"
@@ -100,28 +102,30 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   std::string& lowered = lowered_;
   lowered = name;
   lowercase_ascii(lowered);
-  auto found = known_.find(lowered);
-  if (found == known_.end()) {
-    Known known;
-    known.spelling = name;
+  const std::size_t hash = std::hash<std::string_view>{}(lowered);
+  EntryList* list = nullptr;
+  const char* spelling = name.c_str();
+  SetWord stored_word = word;
+  bool is_new = false;
+  if (const Known* found = find_known(name, hash)) {
+    list = found->list;
+    spelling = list->key_at(found->entry);
+    stored_word = merged_word(stored_set_word(list->value_at(found->entry)), word);
+  } else {
+    is_new = true;
     const int group = find_group(name.c_str());
     if (group >= 0) {
-      known.list = &groups_[static_cast<std::size_t>(group)];
+      list = &groups_[static_cast<std::size_t>(group)];
       seen_[static_cast<std::size_t>(group)] = true;
     } else {
-      known.list = &others_;
+      list = &others_;
       others_seen_ = true;
     }
-    known.word = word;
-    found = known_.emplace(lowered, std::move(known)).first;
-  } else {
-    found->second.word = merged_word(found->second.word, word);
   }
-  Known& known = found->second;
 
   std::string& stored = stored_;
   stored.clear();
-  stored += static_cast<char>(1 + static_cast<int>(known.word));
+  stored += static_cast<char>(1 + static_cast<int>(stored_word));
   if (flag.empty()) {
     stored += static_cast<char>(kPlainValueMarker);
     stored += value;
@@ -131,11 +135,44 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     stored += static_cast<char>(kFlaggedValueMarker);
     stored += value;
   }
-  known.list->add_or_replace(known.spelling.c_str(), stored.c_str(), origin);
+  const uint32_t entry = list->add_or_replace(spelling, stored.c_str(), origin);
+  if (is_new) {
+    if ((known_count_ + 1) * 2 > known_.size()) grow_known();
+    const std::size_t mask = known_.size() - 1;
+    std::size_t i = hash & mask;
+    while (known_[i].list != nullptr) i = (i + 1) & mask;
+    known_[i] = Known{list, entry};
+    ++known_count_;
+  }
   result.stored = true;
-  result.list = known.list;
-  result.key = known.spelling;
+  result.list = list;
+  result.key = list->key_at(entry);
   return result;
+}
+
+VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::size_t hash) {
+  if (known_.empty()) return nullptr;
+  const std::size_t mask = known_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Known& known = known_[i];
+    if (known.list == nullptr) return nullptr;
+    if (equal_ignoring_case(known.list->key_at(known.entry), name)) return &known;
+  }
+}
+
+void VariableGroups::grow_known() {
+  std::vector<Known> old = std::move(known_);
+  known_.assign(old.empty() ? 16 : old.size() * 2, Known{});
+  const std::size_t mask = known_.size() - 1;
+  std::string lowered;
+  for (const Known& known : old) {
+    if (known.list == nullptr) continue;
+    lowered = known.list->key_at(known.entry);
+    lowercase_ascii(lowered);
+    std::size_t i = std::hash<std::string_view>{}(lowered) & mask;
+    while (known_[i].list != nullptr) i = (i + 1) & mask;
+    known_[i] = known;
+  }
 }
 
 SetWord stored_set_word(const char* stored) {
@@ -172,35 +209,26 @@ void write_variable_line(const char* name, const char* stored, bool seta, int32_
   out.put(kLineEnd);
 }
 
-void VariableGroups::write(OutputText& out, const Settings& settings,
-                           const CommentTable* comments) {
-  struct Context {
-    OutputText* out;
-    bool seta;
-    int32_t column;
-    const CommentTable* comments;
-    const EntryList* list;
-  } context{&out, settings.seta == 1, settings.blanks_sets, comments, nullptr};
+void VariableGroups::write(OutputText& out, const Settings& settings, const CommentTable* comments) {
+  const bool seta = settings.seta == 1;
   auto write_group = [&](const char* title, EntryList& group) {
     write_group_title(title, out);
     group.sort_entries(settings.no_sort != 0);
-    context.list = &group;
-    group.for_each(
-        [](const char* name, const char* stored, void* c) {
-          auto* ctx = static_cast<Context*>(c);
-          const Comments* found = ctx->comments ? ctx->comments->find(ctx->list, name) : nullptr;
-          write_comments_above(found, *ctx->out);
-          write_variable_line(name, stored, ctx->seta, ctx->column, *ctx->out,
-                              found ? found->trailing : std::string());
-        },
-        &context);
+    for (const EntryView entry : group) {
+      const Comments* found = comments ? comments->find(&group, entry.key) : nullptr;
+      write_comments_above(found, out);
+      write_variable_line(entry.key, entry.value, seta, settings.blanks_sets, out,
+                          trailing_of(found));
+    }
     out.put(kLineEnd);
   };
   const PrefixList& list = *prefixes_;
+  std::string title;
   for (int32_t i = 0; i < list.count; ++i) {
     if (!seen_[static_cast<std::size_t>(i)]) continue;
-    write_group(("Set " + list.items[static_cast<std::size_t>(i)]).c_str(),
-                groups_[static_cast<std::size_t>(i)]);
+    title = "Set ";
+    title += list.items[static_cast<std::size_t>(i)];
+    write_group(title.c_str(), groups_[static_cast<std::size_t>(i)]);
   }
   if (others_seen_) write_group("Set Others", others_);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "common/limits.h"
 #include "common/progress_log.h"
@@ -52,12 +52,15 @@ class VariableGroups {
   const EntryList& others() const { return others_; }
 
  private:
+  // A variable by its entry: the key is its first spelling, the stored
+  // value's first byte its set word.
   struct Known {
-    std::string spelling;  // the first spelling: the entry's key
-    EntryList* list = nullptr;
-    SetWord word = SetWord::kBare;
+    EntryList* list = nullptr;  // nullptr: a free bucket
+    uint32_t entry = 0;
   };
   int find_group(const char* name) const;
+  Known* find_known(const std::string& name, std::size_t hash);
+  void grow_known();
 
   ProgressLog& log_;
   PrefixList defaults_;
@@ -66,7 +69,10 @@ class VariableGroups {
   std::array<bool, kMaxPrefixes> seen_{};
   EntryList others_;
   bool others_seen_ = false;
-  std::unordered_map<std::string, Known> known_;  // by lower-cased name
+  // Every variable by its lower-cased name: open addressing, at most half
+  // full, names compared without ASCII case against the entries' keys.
+  std::vector<Known> known_;
+  std::size_t known_count_ = 0;
   std::string lowered_, value_, flag_, stored_;   // scratch for add
 };
 

@@ -36,8 +36,10 @@ namespace {
 using fuzz::printable;
 
 constexpr char kPrefixesFilled[] = "\r\nFailed to load prefixes, using default...";
-// Real configs are a few hundred lines; larger inputs only slow the search.
-constexpr std::size_t kMaxFuzzInput = 16 * 1024;
+// Larger inputs only slow the search: every check runs several whole
+// conversions, and what a long config holds, a few KB of it hold too (the
+// corpus configs are cut to this size when they are read as seeds).
+constexpr std::size_t kMaxFuzzInput = 4 * 1024;
 // Lines the console model reads as the games do: the games cut longer
 // commands (and Ordwell reads longer lines in pieces).
 constexpr std::size_t kMaxModelLine = 1000;
@@ -129,13 +131,35 @@ bool binds_an_upper_case_letter(const std::string& text) {
   return false;
 }
 
+// "alias bind x": whether a later "bind k v" then calls the alias or binds a
+// key depends on the engine (Quake, Quake 2 and DarkPlaces run the command,
+// Xash3D and the model the alias); Ordwell keeps it a bind.
+bool defines_an_alias_named_like_a_command(const std::string& lowered) {
+  static const char* const kOwnWords[] = {"bind",  "unbind",  "unbindall",  "set",          "seta", "sets",
+                                          "setu",  "exec",    "alias",      "unalias",      "unaliasall",
+                                          "cvar_restart"};
+  const auto blank = [](char c) { return static_cast<signed char>(c) <= 32; };
+  for (std::size_t at = lowered.find("alias"); at != std::string::npos; at = lowered.find("alias", at + 1)) {
+    std::size_t i = at + 5;
+    while (i < lowered.size() && blank(lowered[i])) ++i;
+    if (i < lowered.size() && lowered[i] == '"') ++i;
+    std::size_t end = i;
+    while (end < lowered.size() && !blank(lowered[end]) && lowered[end] != '"' && lowered[end] != ';') ++end;
+    const std::string name = lowered.substr(i, end - i);
+    for (const char* word : kOwnWords) {
+      if (name == word) return true;
+    }
+  }
+  return false;
+}
 
 // Inputs the console model reads as Ordwell does. Outside them the two
 // readings part on purpose or by the model's limits: a NUL byte (the games
 // stop there), "/*" comments that span lines, a "//" inside a word (ioquake3
 // ends the word there), a quote opening inside a word (kept as written and
 // run after the settings, since engines read it two ways), upper-case letter
-// keys, Warsow's set words, and very long lines.
+// keys, Warsow's set words, aliases named after a word Ordwell reads itself,
+// and very long lines.
 bool within_the_model(const std::string& text) {
   if (text.find('\0') != std::string::npos || text.find("/*") != std::string::npos) return false;
   if (binds_an_upper_case_letter(text)) return false;
@@ -144,6 +168,7 @@ bool within_the_model(const std::string& text) {
   std::string lowered = text;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lowered.find("setau") != std::string::npos || lowered.find("setas") != std::string::npos) return false;
+  if (defines_an_alias_named_like_a_command(lowered)) return false;
   for (const std::string& line : fuzz::model_split_lines(text)) {
     if (line.size() > kMaxModelLine) return false;
     bool quoted = false;
@@ -236,13 +261,31 @@ void check_comments_only(const std::vector<std::string>& lines, const ordwell::S
 
 }  // namespace
 
+// Tells libFuzzer the size cap unless the command line names one, so that
+// it cuts longer seeds and makes no longer inputs instead of handing over
+// inputs that would be returned unread.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args;
+  static std::string max_len = "-max_len=" + std::to_string(kMaxFuzzInput);
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+  }
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, &max_len[0]);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > kMaxFuzzInput) return 0;
   const uint64_t h = fuzz::hash_bytes(data, size);
   ordwell::Settings settings;
   choose_settings(h, settings);
   const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = fuzz::model_split_lines(fuzz::model_decode(input));
+  const std::string decoded = fuzz::model_decode(input);
+  const std::vector<std::string> lines = fuzz::model_split_lines(decoded);
 
   // The run object.
   fuzz::RecordingLog run_log;
@@ -270,8 +313,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                                 "\n---\n" + printable(second.output, 2500));
 
   // Same game, same state.
-  if (settings.no_unbindall == 0 && settings.seta == 0 && within_the_model(fuzz::model_decode(input))) {
-    check_same_state(fuzz::model_decode(input), first.output);
+  if (settings.no_unbindall == 0 && settings.seta == 0 && within_the_model(decoded)) {
+    check_same_state(decoded, first.output);
   }
 
   // The same input again, and from a file.

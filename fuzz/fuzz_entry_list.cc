@@ -22,10 +22,6 @@ namespace {
 using fuzz::printable;
 using Replaced = std::vector<std::pair<uint64_t, uint64_t>>;
 
-void collect(const char* key, const char* value, void* context) {
-  static_cast<fuzz::Pairs*>(context)->emplace_back(key, value);
-}
-
 std::string describe(const fuzz::Pairs& pairs) {
   std::string out;
   for (const auto& p : pairs) out += printable(p.first, 40) + "=" + printable(p.second, 10) + " ";
@@ -104,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     list.sort_entries(no_sort);
     if (!no_sort) fuzz::model_sort(model);
     fuzz::Pairs seen;
-    list.for_each(collect, &seen);
+    for (const ordwell::EntryView entry : list) seen.emplace_back(entry.key, entry.value);
     FUZZ_CHECK(seen == model, "pass " + std::to_string(pass) + ": got " + describe(seen) +
                                   "\nexpected " + describe(model));
     // Replacing a value after sorting keeps the key where the sort left it.

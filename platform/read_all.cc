@@ -29,7 +29,15 @@ ReadStatus read_all(std::FILE* file, std::size_t limit, std::string& bytes) {
   if (remaining_size(file, expected)) {
     // Refused at once rather than after reading limit bytes of it.
     if (expected > limit) return ReadStatus::kTooLarge;
-    bytes.reserve(expected + kChunk);  // the last read asks for a whole chunk
+    // Read in place, in one call, asking one byte more to see the end.
+    bytes.resize(expected + 1);
+    const std::size_t got = std::fread(&bytes[0], 1, expected + 1, file);
+    bytes.resize(got);
+    if (got <= expected) {
+      if (std::ferror(file)) return ReadStatus::kError;
+      if (std::feof(file)) return ReadStatus::kOk;
+    }
+    // The file grew while it was read: the rest comes as from a pipe.
   }
   // Read through a chunk of its own and appended: growing the string by
   // resize would fill every byte with zeros first.

@@ -12,7 +12,8 @@
 # out-dir (default: a folder under /tmp, printed at the end). The pictures
 # for the README are docs/main-window.png and docs/options-dialog.png at
 # 96 dpi, docs/main-window-150.png at 144 dpi and docs/window-resized.png.
-# Needs mingw-w64, wine64, xvfb and imagemagick (scripts/packages/windows.txt).
+# Needs the 64-bit build (scripts/windows-build.sh win64), wine64, xvfb and
+# imagemagick (scripts/packages/windows.txt).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,11 +23,16 @@ if [ "${1:-}" = "--dpi" ]; then
   shift 2
 fi
 exe=$(realpath -m "${1:-$root/build-win64/shell/ordwell.exe}")
+# The helper (tests/gui/screenshot_helper.cc) from the program's build tree:
+# for each window it writes C:\Ordwell\shot-N.txt with the window's
+# rectangle, then waits for C:\Ordwell\taken-N.txt before going on.
+helper=$(realpath -m "$(dirname "$exe")/../tests/gui/ordwell_screenshot_helper.exe")
 out=$(realpath -m "${2:-$(mktemp -d /tmp/ordwell-shots-XXXXXX)}")
 sample=$root/examples/q3config.cfg
 margin=12  # pixels of desktop around each window
 
 [ -f "$exe" ] || { echo "no program at $exe (run scripts/windows-build.sh win64)" >&2; exit 1; }
+[ -f "$helper" ] || { echo "no screenshot helper at $helper (run scripts/windows-build.sh win64)" >&2; exit 1; }
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb_pid=""
@@ -36,76 +42,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# The helper: for each window it writes C:\Ordwell\shot-N.txt with the
-# window's rectangle, then waits for C:\Ordwell\taken-N.txt before going on.
-cat > "$work/shoot.cc" <<'CC'
-#include <windows.h>
-#include <cstdio>
-static HWND wait_for(DWORD pid, const char* caption) {
-  for (int i = 0; i < 300; ++i) {  // at most 30 s
-    HWND w = FindWindowA(nullptr, caption);
-    DWORD owner = 0;
-    if (w) GetWindowThreadProcessId(w, &owner);
-    if (w && owner == pid && IsWindowVisible(w)) return w;
-    Sleep(100);
-  }
-  return nullptr;
-}
-static bool shoot(HWND window, int step) {
-  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  SendMessageA(window, WM_NULL, 0, 0);
-  Sleep(1500);  // let it reach the screen
-  RECT r;
-  GetWindowRect(window, &r);
-  char name[64];
-  std::snprintf(name, sizeof name, "C:\\Ordwell\\shot-%d.txt", step);
-  std::FILE* f = std::fopen(name, "w");
-  if (!f) return false;
-  std::fprintf(f, "%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
-  std::fclose(f);
-  std::snprintf(name, sizeof name, "C:\\Ordwell\\taken-%d.txt", step);
-  for (int i = 0; i < 600; ++i) {  // at most 60 s
-    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) return true;
-    Sleep(100);
-  }
-  return false;
-}
-int main() {
-  char line[] = "\"C:\\Ordwell\\ordwell.exe\" C:\\Games\\Quake3\\baseq3\\q3config.cfg";
-  STARTUPINFOA si = {};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA("C:\\Ordwell\\ordwell.exe", line, nullptr, nullptr, FALSE, 0, nullptr,
-                      "C:\\Games\\Quake3\\baseq3", &si, &pi)) return 1;
-  HWND main_window = wait_for(pi.dwProcessId, "Ordwell " ORDWELL_VERSION);
-  if (!main_window) return 2;
-  // The run goes on a worker thread; Generate is enabled again at its end.
-  HWND generate = GetDlgItem(main_window, 1002);
-  SendMessageA(generate, BM_CLICK, 0, 0);
-  for (int i = 0; i < 300 && !IsWindowEnabled(generate); ++i) Sleep(100);
-  if (!shoot(main_window, 1)) return 3;
-  // Clicks that open a modal dialog are posted.
-  PostMessageA(main_window, WM_COMMAND, 1006, 0);
-  HWND options = wait_for(pi.dwProcessId, "Options");
-  if (!options || !shoot(options, 2)) return 4;
-  PostMessageA(options, WM_COMMAND, 1009, 0);  // Cancel
-  for (int i = 0; i < 100 && IsWindow(options); ++i) Sleep(100);
-  PostMessageA(main_window, WM_COMMAND, 1005, 0);
-  HWND about = wait_for(pi.dwProcessId, "About");
-  if (!about || !shoot(about, 3)) return 5;
-  PostMessageA(about, WM_COMMAND, 1007, 0);  // Close
-  for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(100);
-  RECT r;
-  GetWindowRect(main_window, &r);
-  SetWindowPos(main_window, nullptr, 0, 0, (r.right - r.left) * 8 / 5, (r.bottom - r.top) * 3 / 2,
-               SWP_NOMOVE | SWP_NOZORDER);
-  if (!shoot(main_window, 4)) return 6;
-  return 0;
-}
-CC
-version=$(sed -n 's/^project([^)]*VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt" | head -n1)
-x86_64-w64-mingw32-g++ -O1 -static -DORDWELL_VERSION="\"$version\"" -o "$work/shoot.exe" "$work/shoot.cc"
 
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 </dev/null &
@@ -124,10 +60,10 @@ wineserver -w
 drive_c="$WINEPREFIX/drive_c"
 mkdir -p "$drive_c/Ordwell" "$drive_c/Games/Quake3/baseq3"
 cp "$exe" "$drive_c/Ordwell/ordwell.exe"
-cp "$work/shoot.exe" "$drive_c/Ordwell/shoot.exe"
+cp "$helper" "$drive_c/Ordwell/screenshot_helper.exe"
 cp "$sample" "$drive_c/Games/Quake3/baseq3/q3config.cfg"
 
-wine explorer /desktop=shot,1400x1000 'C:\Ordwell\shoot.exe' >/dev/null 2>&1 </dev/null &
+wine explorer /desktop=shot,1400x1000 'C:\Ordwell\screenshot_helper.exe' >/dev/null 2>&1 </dev/null &
 mkdir -p "$out"
 step=0
 for name in main-window options-dialog about-dialog main-window-resized; do

@@ -9,13 +9,13 @@
 
 namespace ordwell {
 
-// Options dialog (template 104): shows and edits app.settings.
+// Options dialog (IDD_OPTIONS): shows and edits app.settings.
 void run_options_dialog(AppState& app, HWND owner);
 
-// About dialog (template 102): the program's help text, centred over owner.
+// About dialog (IDD_ABOUT): the program's help text, centred over owner.
 void run_about_dialog(AppState& app, HWND owner);
 
-// Details dialog (template 105): text, the lines not kept as written.
+// Details dialog (IDD_DETAILS): text, the lines not kept as written.
 void run_details_dialog(AppState& app, HWND owner, const std::string& text);
 
 }  // namespace ordwell

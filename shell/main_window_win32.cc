@@ -11,7 +11,7 @@
 #include "common/version.h"
 #include "runs/config_run.h"
 #include "options/options_file.h"
-#include "resources/main_window_ids.h"
+#include "resources/resource.h"
 #include "shell/command_line.h"
 #include "shell/dialogs_win32.h"
 #include "shell/file_chooser_win32.h"
@@ -28,7 +28,7 @@ namespace ordwell {
 namespace {
 
 // The result with which Close and the close box end the dialog.
-constexpr INT_PTR kCloseResult = DLGID_MAIN_CLOSE;
+constexpr INT_PTR kCloseResult = IDC_MAIN_CLOSE;
 // The path fields are read as Windows paths: 259 UTF-16 units at most.
 constexpr std::size_t kPathFieldUnits = kPathSize - 1;
 
@@ -39,29 +39,16 @@ constexpr char kSeparator[] =
     "----------------------------------------------------------------------\r\n";
 static_assert(sizeof kSeparator - 1 == 70 + 2, "70 hyphens and a line end");
 
-void set_program_icon(HINSTANCE instance, HWND window) {
-  HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORDWELL));
-  SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
-  // The About and Options dialogs take the icon off the shared dialog
-  // class; set on the window itself it stays for the whole run.
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  HICON small_icon = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(IDI_ORDWELL), IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  SendMessageW(window, WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(small_icon != nullptr ? small_icon : icon));
-}
-
 void read_command_line(HWND window) {
   const CommandLineArgs args = parse_command_line(command_line_utf8().c_str());
-  if (args.has_input) set_item_text(window, DLGID_MAIN_READ_FROM, args.input);
-  if (args.has_output) set_item_text(window, DLGID_MAIN_WRITE_TO, args.output);
+  if (args.has_input) set_item_text(window, IDC_MAIN_READ_FROM, args.input);
+  if (args.has_output) set_item_text(window, IDC_MAIN_WRITE_TO, args.output);
 }
 
 // The buttons that a running Generate disables (Details goes with the
 // status line, which a new run clears).
-constexpr int kButtons[] = {DLGID_MAIN_BROWSE_IN, DLGID_MAIN_BROWSE_OUT, DLGID_MAIN_GENERATE,
-                            DLGID_MAIN_OPTIONS,   DLGID_MAIN_ABOUT,      DLGID_MAIN_CLOSE};
+constexpr int kButtons[] = {IDC_MAIN_BROWSE_IN, IDC_MAIN_BROWSE_OUT, IDC_MAIN_GENERATE,
+                            IDC_MAIN_OPTIONS,   IDC_MAIN_ABOUT,      IDC_MAIN_CLOSE};
 
 // How each control follows the window's size: the fields and the log take
 // the extra width, the log the extra height; the "..." buttons keep to the
@@ -69,25 +56,25 @@ constexpr int kButtons[] = {DLGID_MAIN_BROWSE_IN, DLGID_MAIN_BROWSE_OUT, DLGID_M
 // buttons spread evenly.
 Anchor anchor_of(HWND control) {
   switch (GetDlgCtrlID(control)) {
-    case DLGID_MAIN_READ_FROM:
-    case DLGID_MAIN_WRITE_TO:
+    case IDC_MAIN_READ_FROM:
+    case IDC_MAIN_WRITE_TO:
       return {0, 0, 1, 0};
-    case DLGID_MAIN_BROWSE_IN:
-    case DLGID_MAIN_BROWSE_OUT:
+    case IDC_MAIN_BROWSE_IN:
+    case IDC_MAIN_BROWSE_OUT:
       return {1, 0, 0, 0};
-    case DLGID_MAIN_LOG:
+    case IDC_MAIN_LOG:
       return {0, 0, 1, 1};
-    case DLGID_MAIN_STATUS_ICON:
-    case DLGID_MAIN_GENERATE:
+    case IDC_MAIN_STATUS_ICON:
+    case IDC_MAIN_GENERATE:
       return {0, 1, 0, 0};
-    case DLGID_MAIN_STATUS:
+    case IDC_MAIN_STATUS:
       return {0, 1, 1, 0};
-    case DLGID_MAIN_DETAILS:
-    case DLGID_MAIN_CLOSE:
+    case IDC_MAIN_DETAILS:
+    case IDC_MAIN_CLOSE:
       return {1, 1, 0, 0};
-    case DLGID_MAIN_OPTIONS:
+    case IDC_MAIN_OPTIONS:
       return {1.0 / 3, 1, 0, 0};
-    case DLGID_MAIN_ABOUT:
+    case IDC_MAIN_ABOUT:
       return {2.0 / 3, 1, 0, 0};
     default: {
       // The group box around the paths grows with them; labels stay.
@@ -129,13 +116,13 @@ void lay_out(const AppState& app, int width, int height) {
     }
   }
   if (positions != nullptr) EndDeferWindowPos(positions);
-  InvalidateRect(GetDlgItem(app.main_window, DLGID_MAIN_STATUS), nullptr, TRUE);
+  InvalidateRect(GetDlgItem(app.main_window, IDC_MAIN_STATUS), nullptr, TRUE);
 }
 
 void show_status(HWND window, const RunStatus& status) {
-  ShowWindow(GetDlgItem(window, DLGID_MAIN_STATUS_ICON), status.failed ? SW_SHOW : SW_HIDE);
-  set_item_text(window, DLGID_MAIN_STATUS, status.text);
-  EnableWindow(GetDlgItem(window, DLGID_MAIN_DETAILS), status.has_details ? TRUE : FALSE);
+  ShowWindow(GetDlgItem(window, IDC_MAIN_STATUS_ICON), status.failed ? SW_SHOW : SW_HIDE);
+  set_item_text(window, IDC_MAIN_STATUS, status.text);
+  EnableWindow(GetDlgItem(window, IDC_MAIN_DETAILS), status.has_details ? TRUE : FALSE);
 }
 
 void set_error_icon(HWND window) {
@@ -143,14 +130,13 @@ void set_error_icon(HWND window) {
   HICON icon = static_cast<HICON>(
       // IDI_ERROR is an integer resource id, whichever character width.
       LoadImageW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR), IMAGE_ICON, size, size, LR_SHARED));
-  SendDlgItemMessageW(window, DLGID_MAIN_STATUS_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-  ShowWindow(GetDlgItem(window, DLGID_MAIN_STATUS_ICON), SW_HIDE);
+  SendDlgItemMessageW(window, IDC_MAIN_STATUS_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  ShowWindow(GetDlgItem(window, IDC_MAIN_STATUS_ICON), SW_HIDE);
 }
 
 void start_up(AppState& app, HWND window) {
   app.main_window = window;
   app.log.attach(window);
-  set_program_icon(app.instance, window);
   set_error_icon(window);
   take_layout(app, window);
   app.log.append(kStartBanner);
@@ -168,8 +154,8 @@ void set_buttons_enabled(HWND window, bool enabled) {
 
 void generate(AppState& app, HWND window) {
   if (app.job.running()) return;
-  const std::string input = item_text(window, DLGID_MAIN_READ_FROM, kPathFieldUnits);
-  const std::string output = item_text(window, DLGID_MAIN_WRITE_TO, kPathFieldUnits);
+  const std::string input = item_text(window, IDC_MAIN_READ_FROM, kPathFieldUnits);
+  const std::string output = item_text(window, IDC_MAIN_WRITE_TO, kPathFieldUnits);
   app.log.append(kGenerating);
   app.log.append(kSeparator);
   show_status(window, RunStatus());
@@ -177,7 +163,7 @@ void generate(AppState& app, HWND window) {
   const HWND focus = GetFocus();
   set_buttons_enabled(window, false);
   if (focus == nullptr || !IsWindowEnabled(focus)) {
-    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, DLGID_MAIN_LOG)), TRUE);
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, IDC_MAIN_LOG)), TRUE);
   }
   // A fresh conversion each time; a derived output name is told in the
   // log, the field stays as it was.
@@ -206,9 +192,9 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
   show_status(window, run_status(run->result.success, run->log_text, notes));
   set_buttons_enabled(window, true);
   const HWND focus = GetFocus();
-  if (focus == nullptr || focus == GetDlgItem(window, DLGID_MAIN_LOG)) {
+  if (focus == nullptr || focus == GetDlgItem(window, IDC_MAIN_LOG)) {
     SendMessageW(window, WM_NEXTDLGCTL,
-                 reinterpret_cast<WPARAM>(GetDlgItem(window, DLGID_MAIN_GENERATE)), TRUE);
+                 reinterpret_cast<WPARAM>(GetDlgItem(window, IDC_MAIN_GENERATE)), TRUE);
   }
   if (app.close_when_done) EndDialog(window, kCloseResult);
 }
@@ -225,7 +211,7 @@ void show_details(AppState& app, HWND window) {
 
 void take_dropped_file(HWND window, HDROP drop) {
   const std::string path = dropped_file(drop, 0);
-  if (!path.empty()) set_item_text(window, DLGID_MAIN_READ_FROM, path);
+  if (!path.empty()) set_item_text(window, IDC_MAIN_READ_FROM, path);
   DragFinish(drop);
 }
 
@@ -261,25 +247,22 @@ void shut_down(AppState& app, HWND window) {
 // Only whole command words count, so only notifications with code 0.
 bool on_command(AppState& app, HWND window, WPARAM command) {
   switch (command) {
-    case DLGID_MAIN_BROWSE_IN:
-      browse_into(window, DLGID_MAIN_READ_FROM, false);
+    case IDC_MAIN_BROWSE_IN:
+      browse_into(window, IDC_MAIN_READ_FROM, false);
       return true;
-    case DLGID_MAIN_BROWSE_OUT:
-      browse_into(window, DLGID_MAIN_WRITE_TO, true);
+    case IDC_MAIN_BROWSE_OUT:
+      browse_into(window, IDC_MAIN_WRITE_TO, true);
       return true;
-    case DLGID_MAIN_GENERATE:
+    case IDC_MAIN_GENERATE:
       generate(app, window);
       return true;
-    case DLGID_MAIN_CLOSE:
-      close_window(app, window);
-      return true;
-    case DLGID_MAIN_ABOUT:
+    case IDC_MAIN_ABOUT:
       run_about_dialog(app, window);
       return true;
-    case DLGID_MAIN_OPTIONS:
+    case IDC_MAIN_OPTIONS:
       run_options_dialog(app, window);
       return true;
-    case DLGID_MAIN_DETAILS:
+    case IDC_MAIN_DETAILS:
       show_details(app, window);
       return true;
     default:
@@ -288,54 +271,60 @@ bool on_command(AppState& app, HWND window, WPARAM command) {
   }
 }
 
-INT_PTR CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  AppState* app = dialog_context<AppState>(window, message, lparam);
-  if (app == nullptr) return FALSE;
-  switch (message) {
-    case WM_INITDIALOG:
-      start_up(*app, window);
-      return TRUE;
-    case WM_COMMAND:
-      return on_command(*app, window, wparam) ? TRUE : FALSE;
-    case WM_SYSCOMMAND:
-      if (wparam == SC_CLOSE) {
-        close_window(*app, window);
+DialogTraits main_window_traits() {
+  DialogTraits traits;
+  traits.template_id = IDD_MAIN;
+  traits.icon_id = IDI_ORDWELL;
+  // Escape does not close the main window; the focus starts in Read From.
+  traits.close_button = IDC_MAIN_CLOSE;
+  return traits;
+}
+
+class MainWindow : public ModalDialog {
+ public:
+  explicit MainWindow(AppState& app) : ModalDialog(main_window_traits()), app_(app) {}
+
+ private:
+  void set_up(HWND window) override { start_up(app_, window); }
+  bool command(HWND window, WPARAM id) override { return on_command(app_, window, id); }
+  void close(HWND window) override { close_window(app_, window); }
+
+  INT_PTR other_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override {
+    switch (message) {
+      case WM_GETMINMAXINFO: {
+        // The template's size is the smallest the window gets.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+        if (app_.minimum_size.cx > 0) {
+          limits->ptMinTrackSize.x = app_.minimum_size.cx;
+          limits->ptMinTrackSize.y = app_.minimum_size.cy;
+        }
         return TRUE;
       }
-      return FALSE;
-    case WM_GETMINMAXINFO: {
-      // The template's size is the smallest the window gets.
-      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-      if (app->minimum_size.cx > 0) {
-        limits->ptMinTrackSize.x = app->minimum_size.cx;
-        limits->ptMinTrackSize.y = app->minimum_size.cy;
-      }
-      return TRUE;
+      case WM_SIZE:
+        if (wparam != SIZE_MINIMIZED) lay_out(app_, LOWORD(lparam), HIWORD(lparam));
+        return FALSE;
+      case kLogTextMessage:
+        take_log_text(app_, lparam);
+        return TRUE;
+      case kRunDoneMessage:
+        generate_done(app_, window, lparam);
+        return TRUE;
+      case WM_DROPFILES:
+        take_dropped_file(window, reinterpret_cast<HDROP>(wparam));
+        return TRUE;
+      case WM_DESTROY:
+        shut_down(app_, window);
+        return FALSE;
+      default:
+        return FALSE;
     }
-    case WM_SIZE:
-      if (wparam != SIZE_MINIMIZED) lay_out(*app, LOWORD(lparam), HIWORD(lparam));
-      return FALSE;
-    case kLogTextMessage:
-      take_log_text(*app, lparam);
-      return TRUE;
-    case kRunDoneMessage:
-      generate_done(*app, window, lparam);
-      return TRUE;
-    case WM_DROPFILES:
-      take_dropped_file(window, reinterpret_cast<HDROP>(wparam));
-      return TRUE;
-    case WM_DESTROY:
-      shut_down(*app, window);
-      return FALSE;
-    default:
-      return FALSE;
   }
-}
+
+  AppState& app_;
+};
 
 }  // namespace
 
-void run_main_window(AppState& app) {
-  run_modal_dialog(app.instance, DLGID_MAIN, nullptr, main_window_proc, &app);
-}
+void run_main_window(AppState& app) { MainWindow(app).run(app.instance, nullptr); }
 
 }  // namespace ordwell

@@ -1,4 +1,4 @@
-// The main window: a modal dialog from template 103, the program's only
+// The main window: a modal dialog from template IDD_MAIN, the program's only
 // top-level window from start to exit.
 #pragma once
 

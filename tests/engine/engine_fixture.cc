@@ -42,11 +42,7 @@ void EngineTest::fresh() {
 
 Pairs entries_of(const ordwell::EntryList& list) {
   Pairs pairs;
-  list.for_each(
-      [](const char* key, const char* value, void* context) {
-        static_cast<Pairs*>(context)->emplace_back(key, value);
-      },
-      &pairs);
+  for (const ordwell::EntryView entry : list) pairs.emplace_back(entry.key, entry.value);
   return pairs;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "resources/dialog_ids.h"
+#include "resources/resource.h"
 #include "shell/about_text.h"
 #include "tests/gui/gui_test.h"
 
@@ -11,7 +11,6 @@ using gui::contains;
 using gui::focused_control;
 using gui::press_key_on;
 using gui::Program;
-namespace ids = gui::main_ids;
 
 namespace {
 
@@ -28,33 +27,19 @@ std::string about_text() {
   return std::string(buffer, length);
 }
 
-// Under Wine a modal loop that has gone idle does not always wake up for a
-// message posted from another process; a sent message wakes it. So the
-// waits of these cases keep nudging the window with WM_NULL while they poll.
-constexpr DWORD kNudgeMs = 200;
-
-void nudge(HWND window) { gui::wait_idle(window, kNudgeMs); }
-
 // Presses a button of the main window that opens a modal dialog and waits
 // until the dialog has been initialised.
 HWND open_dialog(const Program& program, int button, const char* caption) {
   gui::post_click_item(program.main(), button);
-  HWND found = nullptr;
-  gui::wait_until([&] {
-    found = gui::find_window(program.pid(), caption);
-    if (found == nullptr) nudge(program.main());
-    return found != nullptr;
-  });
-  if (found != nullptr && !gui::wait_idle(found)) return nullptr;
-  return found;
+  return program.wait_window(caption);
 }
 
 HWND open_options(const Program& program) {
-  return open_dialog(program, ids::kOptions, "Options");
+  return open_dialog(program, IDC_MAIN_OPTIONS, "Options");
 }
 
 HWND open_about(const Program& program) {
-  return open_dialog(program, ids::kAbout, "About");
+  return open_dialog(program, IDC_MAIN_ABOUT, "About");
 }
 
 void press_key(HWND dialog, WPARAM key) {
@@ -66,31 +51,18 @@ void press_key(HWND dialog, WPARAM key) {
 // wrongly ends goes within this time even on a busy machine.
 constexpr DWORD kStayOpenMs = 2000;
 
-bool gone_within(HWND window, DWORD timeout_ms) {
-  return gui::wait_until(
-      [&] {
-        if (IsWindow(window)) nudge(window);
-        return !IsWindow(window);
-      },
-      timeout_ms);
-}
-
-bool stays_open(HWND dialog) { return !gone_within(dialog, kStayOpenMs); }
+bool stays_open(HWND dialog) { return !gui::wait_window_gone(dialog, kStayOpenMs); }
 
 // Closes a dialog with its own button and waits until it is gone.
 bool close_with(HWND dialog, int id) {
   gui::post_click_item(dialog, id);
-  return gone_within(dialog, gui::kWaitMs);
+  return gui::wait_window_gone(dialog);
 }
 
 // Ends the program through its Close button; the options file is written
 // while the main window is destroyed.
 std::string close_and_read_options(Program& program) {
-  gui::post_click_item(program.main(), ids::kClose);
-  GUI_CHECK(gui::wait_until([&] {
-    if (program.running()) nudge(program.main());
-    return !program.running();
-  }));
+  gui::post_click_item(program.main(), IDC_MAIN_CLOSE);
   GUI_CHECK(program.wait_exit());
   std::string bytes;
   GUI_CHECK(gui::read_file(program.path("cfg_options.txt"), &bytes));
@@ -139,7 +111,7 @@ const LONG kNumberField = ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP;
 const gui::TemplateControl kOptionsTemplate[] = {
     {-1, "Static", "Intro Message:", 7, 7, 62, 10, SS_LEFT | WS_GROUP,
      WS_TABSTOP},
-    {DLGID_OPT_INTRO, "Edit", nullptr, 7, 18, 172, 12,
+    {IDC_OPTIONS_INTRO, "Edit", nullptr, 7, 18, 172, 12,
      ES_AUTOHSCROLL | WS_TABSTOP, ES_MULTILINE},
     {-1, "Static",
      "The intro stands in the start block, which is left out when there is "
@@ -147,41 +119,41 @@ const gui::TemplateControl kOptionsTemplate[] = {
      7, 33, 172, 16, SS_LEFT | WS_GROUP, WS_TABSTOP},
     {-1, "Button", "Blank Spaces", 7, 51, 84, 74, BS_GROUPBOX, WS_TABSTOP},
     {-1, "Static", "Sets:", 13, 66, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_SETS, "Edit", nullptr, 45, 64, 37, 12, kNumberField,
+    {IDC_OPTIONS_SETS, "Edit", nullptr, 45, 64, 37, 12, kNumberField,
      ES_MULTILINE},
     {-1, "Static", "Binds:", 13, 80, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_BINDS, "Edit", nullptr, 45, 79, 37, 12, kNumberField,
+    {IDC_OPTIONS_BINDS, "Edit", nullptr, 45, 79, 37, 12, kNumberField,
      ES_MULTILINE},
     {-1, "Static", "Aliases:", 13, 93, 28, 12, SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_ALIASES, "Edit", nullptr, 45, 93, 37, 12, kNumberField,
+    {IDC_OPTIONS_ALIASES, "Edit", nullptr, 45, 93, 37, 12, kNumberField,
      ES_MULTILINE},
     {-1, "Button", "Miscellaneous", 95, 51, 84, 74, BS_GROUPBOX, WS_TABSTOP},
-    {DLGID_OPT_SETA, "Button", "Use 'seta', not 'set'", 100, 64, 73, 11,
+    {IDC_OPTIONS_SETA, "Button", "Use 'seta', not 'set'", 100, 64, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_NO_SORT, "Button", "Do not sort", 100, 79, 73, 11,
+    {IDC_OPTIONS_NO_SORT, "Button", "Do not sort", 100, 79, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 93, 73, 11,
+    {IDC_OPTIONS_NO_UNBINDALL, "Button", "Don't use unbindall", 100, 93, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
-    {DLGID_OPT_KEEP_COMMENTS, "Button", "Keep comments", 100, 107, 73, 11,
+    {IDC_OPTIONS_KEEP_COMMENTS, "Button", "Keep comments", 100, 107, 73, 11,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0},
     {-1, "Static", "Set Prefixes (separated by space):", 7, 130, 126, 10,
      SS_LEFT | WS_GROUP, WS_TABSTOP},
-    {DLGID_OPT_PREFIXES, "Edit", nullptr, 7, 142, 172, 26,
+    {IDC_OPTIONS_PREFIXES, "Edit", nullptr, 7, 142, 172, 26,
      ES_MULTILINE | ES_LOWERCASE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
      ES_WANTRETURN | ES_AUTOHSCROLL},
-    {DLGID_OPT_OK, "Button", "&OK", 7, 175, 50, 14,
+    {IDC_OPTIONS_OK, "Button", "&OK", 7, 175, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_CANCEL, "Button", "&Cancel", 68, 175, 50, 14,
+    {IDC_OPTIONS_CANCEL, "Button", "&Cancel", 68, 175, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {DLGID_OPT_APPLY, "Button", "&Apply", 129, 175, 50, 14,
+    {IDC_OPTIONS_APPLY, "Button", "&Apply", 129, 175, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
 
 const gui::TemplateControl kAboutTemplate[] = {
-    {DLGID_ABOUT_TEXT, "Edit", nullptr, 7, 7, 217, 93,
+    {IDC_ABOUT_TEXT, "Edit", nullptr, 7, 7, 217, 93,
      ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
      ES_AUTOHSCROLL | WS_HSCROLL},
-    {DLGID_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
+    {IDC_ABOUT_CLOSE, "Button", "&Close", 90, 106, 50, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
 };
 
@@ -194,19 +166,19 @@ GUI_TEST(options_shows_defaults) {
   GUI_REQUIRE(options != nullptr);
   // Modal: the main window is disabled while the dialog is open.
   GUI_CHECK(!IsWindowEnabled(program.main()));
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), kDefaultIntro);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "20");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "30");
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_UNCHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_UNCHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL),
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_INTRO), kDefaultIntro);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "30");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "20");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "30");
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_SETA), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_NO_SORT), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_NO_UNBINDALL),
                BST_UNCHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_CHECKED);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_KEEP_COMMENTS), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), kBuiltInPrefixText);
   // The focus starts on the first field.
-  GUI_CHECK(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(focused_control(options) == GetDlgItem(options, IDC_OPTIONS_INTRO));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
 
@@ -225,7 +197,7 @@ GUI_TEST(options_matches_its_template) {
   GUI_CHECK(GetWindow(options, GW_OWNER) == program.main());
   gui::check_template(options, 186, 196, kOptionsTemplate,
                  sizeof kOptionsTemplate / sizeof kOptionsTemplate[0]);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(about_matches_its_template) {
@@ -242,9 +214,9 @@ GUI_TEST(about_matches_its_template) {
   GUI_CHECK(GetWindow(about, GW_OWNER) == program.main());
   gui::check_template(about, 231, 127, kAboutTemplate,
                  sizeof kAboutTemplate / sizeof kAboutTemplate[0]);
-  GUI_CHECK((GetWindowLongA(GetDlgItem(about, DLGID_ABOUT_TEXT), GWL_EXSTYLE) &
+  GUI_CHECK((GetWindowLongA(GetDlgItem(about, IDC_ABOUT_TEXT), GWL_EXSTYLE) &
              WS_EX_DLGMODALFRAME) != 0);
-  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(close_with(about, IDC_ABOUT_CLOSE));
 }
 
 GUI_TEST(options_shows_file_values) {
@@ -270,16 +242,16 @@ GUI_TEST(options_shows_file_values) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), "My own intro");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-12");  // the sign is read
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "7");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "44");
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_CHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_SORT), BST_CHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_NO_UNBINDALL), BST_CHECKED);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_UNCHECKED);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_ joy_con_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_INTRO), "My own intro");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "-12");  // the sign is read
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "7");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "44");
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_SETA), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_NO_SORT), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_NO_UNBINDALL), BST_CHECKED);
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_KEEP_COMMENTS), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "cg_ r_ joy_con_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_typed_numbers_use_leading_digits) {
@@ -287,42 +259,42 @@ GUI_TEST(options_typed_numbers_use_leading_digits) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_SETS, "-5");
-  gui::set_item_text(options, DLGID_OPT_BINDS, "25x");
-  gui::set_item_text(options, DLGID_OPT_ALIASES, "abc");
-  gui::click_item(options, DLGID_OPT_APPLY);
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "-5");
+  gui::set_item_text(options, IDC_OPTIONS_BINDS, "25x");
+  gui::set_item_text(options, IDC_OPTIONS_ALIASES, "abc");
+  gui::click_item(options, IDC_OPTIONS_APPLY);
   // Apply shows the values in use.
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-5");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "0");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "-5");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "25");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "0");
   // Typed, the fields take digits only.
-  HWND field = GetDlgItem(options, DLGID_OPT_ALIASES);
-  gui::set_item_text(options, DLGID_OPT_ALIASES, "");
+  HWND field = GetDlgItem(options, IDC_OPTIONS_ALIASES);
+  gui::set_item_text(options, IDC_OPTIONS_ALIASES, "");
   for (char c : std::string("4x-2 ")) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
   GUI_CHECK(gui::wait_idle(options));
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "42");
-  gui::set_item_text(options, DLGID_OPT_ALIASES, "0");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "42");
+  gui::set_item_text(options, IDC_OPTIONS_ALIASES, "0");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "-5");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "25");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_ALIASES), "0");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "-5");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "25");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "0");
   // Leading white space is skipped; columns beyond 1024 (even beyond the
   // 32-bit range) are read as 1024, and the field shows that next time.
-  gui::set_item_text(options, DLGID_OPT_ALIASES, " 17");
-  gui::set_item_text(options, DLGID_OPT_SETS, "1025");
-  gui::set_item_text(options, DLGID_OPT_BINDS, "99999999999");
-  gui::click_item(options, DLGID_OPT_APPLY);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "1024");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "1024");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_ALIASES, " 17");
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "1025");
+  gui::set_item_text(options, IDC_OPTIONS_BINDS, "99999999999");
+  gui::click_item(options, IDC_OPTIONS_APPLY);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "1024");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "1024");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "1024");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "1024");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "1024");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "1024");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 
   const std::string saved = close_and_read_options(program);
   GUI_CHECK(contains(saved, "blanks_sets = 1024 \r\n"
@@ -335,21 +307,21 @@ GUI_TEST(options_all_fields_reach_the_options_file) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_INTRO, "Tidy config");
-  gui::set_item_text(options, DLGID_OPT_SETS, "40");
-  gui::set_item_text(options, DLGID_OPT_BINDS, "21");
-  gui::set_item_text(options, DLGID_OPT_ALIASES, "22");
-  gui::set_item_check(options, DLGID_OPT_SETA, true);
-  gui::set_item_check(options, DLGID_OPT_NO_SORT, true);
-  gui::set_item_check(options, DLGID_OPT_NO_UNBINDALL, true);
-  gui::set_item_check(options, DLGID_OPT_KEEP_COMMENTS, false);
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, " cg_  r_ ");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_INTRO, "Tidy config");
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "40");
+  gui::set_item_text(options, IDC_OPTIONS_BINDS, "21");
+  gui::set_item_text(options, IDC_OPTIONS_ALIASES, "22");
+  gui::set_item_check(options, IDC_OPTIONS_SETA, true);
+  gui::set_item_check(options, IDC_OPTIONS_NO_SORT, true);
+  gui::set_item_check(options, IDC_OPTIONS_NO_UNBINDALL, true);
+  gui::set_item_check(options, IDC_OPTIONS_KEEP_COMMENTS, false);
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, " cg_  r_ ");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "cg_ r_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 
   GUI_CHECK_EQ(close_and_read_options(program),
                options_head("Tidy config", 1, 1, 1, 0, 40, 21, 22) +
@@ -368,12 +340,12 @@ GUI_TEST(options_keeps_fifty_of_sixty_prefixes) {
     typed += prefix + " ";
     if (i < 50) first_fifty += (i > 0 ? " " : "") + prefix;
   }
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, typed);
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, typed);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), first_fifty);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), first_fifty);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_empty_first_prefix_shows_leading_blank) {
@@ -384,13 +356,13 @@ GUI_TEST(options_empty_first_prefix_shows_leading_blank) {
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
   // The rest of a piece after its line break is lost: "cg_" and "x" go.
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, "\r\ncg_ r_ m_\r\nx");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "\r\ncg_ r_ m_\r\nx");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), " r_ m_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), " r_ m_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
   // Saved as it is held: an empty prefix line first.
   GUI_CHECK_EQ(close_and_read_options(program),
                options_head(kDefaultIntro, 0, 0, 0, 1, 30, 20, 30) +
@@ -402,17 +374,17 @@ GUI_TEST(options_reapplied_leading_blank_adds_no_empty_prefix) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, "\r\ncg_ r_");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "\r\ncg_ r_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   // OK on the shown text " r_" stores r_ alone.
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), " r_");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), " r_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "r_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "r_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_long_texts_are_cut_at_4677_bytes) {
@@ -420,20 +392,20 @@ GUI_TEST(options_long_texts_are_cut_at_4677_bytes) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_INTRO, std::string(5000, 'i'));
+  gui::set_item_text(options, IDC_OPTIONS_INTRO, std::string(5000, 'i'));
   // 4674 bytes, a blank at byte 4674, then six more: the read keeps bytes
   // 0 to 4676, so the second piece keeps its first two bytes.
-  gui::set_item_text(options, DLGID_OPT_PREFIXES,
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES,
                      std::string(4674, 'x') + " abcdef");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO),
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_INTRO),
                std::string(4677, 'i'));
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES),
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES),
                std::string(4674, 'x') + " ab");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_typed_capitals_become_lower_case) {
@@ -441,15 +413,15 @@ GUI_TEST(options_typed_capitals_become_lower_case) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  HWND field = GetDlgItem(options, DLGID_OPT_PREFIXES);
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, "");
+  HWND field = GetDlgItem(options, IDC_OPTIONS_PREFIXES);
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "");
   const std::string typed = "CG_ Net_";
   for (char c : typed) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
   GUI_CHECK(gui::wait_until([&] {
-    return gui::item_text(options, DLGID_OPT_PREFIXES).size() == typed.size();
+    return gui::item_text(options, IDC_OPTIONS_PREFIXES).size() == typed.size();
   }));
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ net_");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "cg_ net_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   const std::string saved = close_and_read_options(program);
   GUI_CHECK(contains(saved, "[prefixes] \r\n \r\ncg_ \r\nnet_ \r\n \r\n"));
 }
@@ -459,16 +431,16 @@ GUI_TEST(options_apply_then_cancel_keeps_applied_values) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_SETS, "11");
-  gui::click_item(options, DLGID_OPT_APPLY);
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "11");
+  gui::click_item(options, IDC_OPTIONS_APPLY);
   GUI_CHECK(IsWindow(options));  // Apply leaves it open
-  gui::set_item_text(options, DLGID_OPT_SETS, "99");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "99");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "11");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "11");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
   GUI_CHECK(contains(close_and_read_options(program), "blanks_sets = 11 \r\n"));
 }
 
@@ -477,26 +449,26 @@ GUI_TEST(options_cancel_and_close_box_change_nothing) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_SETS, "77");
-  gui::set_item_check(options, DLGID_OPT_SETA, true);
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, "zz_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "77");
+  gui::set_item_check(options, IDC_OPTIONS_SETA, true);
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "zz_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_INTRO, "not taken");
-  gui::set_item_text(options, DLGID_OPT_BINDS, "66");
+  gui::set_item_text(options, IDC_OPTIONS_INTRO, "not taken");
+  gui::set_item_text(options, IDC_OPTIONS_BINDS, "66");
   gui::post_syscommand(options, SC_CLOSE);
-  GUI_CHECK(gone_within(options, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(options));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), kDefaultIntro);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_BINDS), "20");
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_SETA), BST_UNCHECKED);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), kBuiltInPrefixText);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_INTRO), kDefaultIntro);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "30");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_BINDS), "20");
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_SETA), BST_UNCHECKED);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), kBuiltInPrefixText);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_enter_acts_as_ok_and_escape_as_cancel) {
@@ -505,23 +477,23 @@ GUI_TEST(options_enter_acts_as_ok_and_escape_as_cancel) {
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
   // Notifications other than code 0 do not count, even from OK.
-  gui::post_command(options, MAKEWPARAM(DLGID_OPT_OK, BN_SETFOCUS));
+  gui::post_command(options, MAKEWPARAM(IDC_OPTIONS_OK, BN_SETFOCUS));
   GUI_CHECK(stays_open(options));
-  gui::set_item_text(options, DLGID_OPT_SETS, "44");
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "44");
   // Escape closes without taking the change.
   press_key(options, VK_ESCAPE);
-  GUI_CHECK(gone_within(options, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(options));
 
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "30");
-  gui::set_item_text(options, DLGID_OPT_SETS, "33");
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "30");
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "33");
   press_key(options, VK_RETURN);
-  GUI_CHECK(gone_within(options, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(options));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_SETS), "33");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_SETS), "33");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(options_enter_in_prefix_field_acts_as_ok) {
@@ -531,13 +503,13 @@ GUI_TEST(options_enter_in_prefix_field_acts_as_ok) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_text(options, DLGID_OPT_PREFIXES, "cg_ r_");
-  press_key_on(GetDlgItem(options, DLGID_OPT_PREFIXES), VK_RETURN);
-  GUI_CHECK(gone_within(options, gui::kWaitMs));
+  gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "cg_ r_");
+  press_key_on(GetDlgItem(options, IDC_OPTIONS_PREFIXES), VK_RETURN);
+  GUI_CHECK(gui::wait_window_gone(options));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_PREFIXES), "cg_ r_");
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "cg_ r_");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 }
 
 GUI_TEST(generate_after_ok_uses_new_settings) {
@@ -550,10 +522,10 @@ GUI_TEST(generate_after_ok_uses_new_settings) {
 
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_check(options, DLGID_OPT_SETA, true);
-  gui::set_item_text(options, DLGID_OPT_SETS, "10");
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
-  program.set_text(ids::kWriteTo, "out2.cfg");
+  gui::set_item_check(options, IDC_OPTIONS_SETA, true);
+  gui::set_item_text(options, IDC_OPTIONS_SETS, "10");
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
+  program.set_text(IDC_MAIN_WRITE_TO, "out2.cfg");
   GUI_CHECK(program.generate());
   std::string after;
   GUI_REQUIRE(gui::read_file(program.path("out2.cfg"), &after));
@@ -581,8 +553,8 @@ GUI_TEST(options_keep_comments_box_counts_as_the_file_key) {
   GUI_REQUIRE(from_file.start(" in.cfg out.cfg"));
   HWND options = open_options(from_file);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_check(options, DLGID_OPT_KEEP_COMMENTS), BST_UNCHECKED);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK_EQ(gui::item_check(options, IDC_OPTIONS_KEEP_COMMENTS), BST_UNCHECKED);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
   GUI_CHECK(from_file.generate());
   std::string expected;
   GUI_REQUIRE(gui::read_file(from_file.path("out.cfg"), &expected));
@@ -592,8 +564,8 @@ GUI_TEST(options_keep_comments_box_counts_as_the_file_key) {
   GUI_REQUIRE(program.start(" in.cfg out.cfg"));
   options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  gui::set_item_check(options, DLGID_OPT_KEEP_COMMENTS, false);
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_check(options, IDC_OPTIONS_KEEP_COMMENTS, false);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
@@ -607,7 +579,7 @@ GUI_TEST(about_shows_help_text) {
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   GUI_CHECK(!IsWindowEnabled(program.main()));
-  GUI_CHECK_EQ(gui::item_text(about, DLGID_ABOUT_TEXT), about_text());
+  GUI_CHECK_EQ(gui::item_text(about, IDC_ABOUT_TEXT), about_text());
   GUI_CHECK(about_text().find("WHAT IS KEPT") != std::string::npos);
   // Centred over the main window: the two frames share their middle (to
   // the pixel that halving an odd difference loses).
@@ -616,8 +588,8 @@ GUI_TEST(about_shows_help_text) {
   GetWindowRect(about, &about_rect);
   GUI_CHECK(std::abs((main_rect.left + main_rect.right) - (about_rect.left + about_rect.right)) <= 1);
   GUI_CHECK(std::abs((main_rect.top + main_rect.bottom) - (about_rect.top + about_rect.bottom)) <= 1);
-  GUI_CHECK(focused_control(about) == GetDlgItem(about, DLGID_ABOUT_CLOSE));
-  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(focused_control(about) == GetDlgItem(about, IDC_ABOUT_CLOSE));
+  GUI_CHECK(close_with(about, IDC_ABOUT_CLOSE));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
 
@@ -626,20 +598,20 @@ GUI_TEST(about_closes_by_enter_escape_and_close_box) {
   GUI_REQUIRE(program.start());
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
-  gui::post_command(about, MAKEWPARAM(DLGID_ABOUT_CLOSE, BN_SETFOCUS));
+  gui::post_command(about, MAKEWPARAM(IDC_ABOUT_CLOSE, BN_SETFOCUS));
   GUI_CHECK(stays_open(about));
   press_key(about, VK_RETURN);
-  GUI_CHECK(gone_within(about, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(about));
 
   about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   press_key(about, VK_ESCAPE);
-  GUI_CHECK(gone_within(about, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(about));
 
   about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   gui::post_syscommand(about, SC_CLOSE);
-  GUI_CHECK(gone_within(about, gui::kWaitMs));
+  GUI_CHECK(gui::wait_window_gone(about));
   // The program goes on normally afterwards.
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
@@ -648,30 +620,30 @@ GUI_TEST(main_window_keeps_its_icon_after_dialogs) {
   Program program;
   GUI_REQUIRE(program.start());
   // Wine answers WM_GETICON and GetClassLongPtr from another process with 0
-  // even for a window that holds an icon, so icons are followed only where
-  // the answers at start show that they cross processes (on Windows).
+  // even for a window that holds an icon, so the icons are followed only
+  // where the answers at start show that they cross processes (on Windows);
+  // elsewhere the case ends as skipped once the rest is done
+  // (icon_stays_after_about_and_options looks at the screen instead).
   const bool icons_visible =
       SendMessageA(program.main(), WM_GETICON, ICON_BIG, 0) != 0 &&
       GetClassLongPtrA(program.main(), GCLP_HICON) != 0;
-  if (!icons_visible) {
-    gui::note("icons cannot be read across processes here: not checked");
-  }
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
   // The dialogs take the icon off the dialog class they share with the
   // main window, so they show none.
   if (icons_visible) GUI_CHECK(GetClassLongPtrA(options, GCLP_HICON) == 0);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
-  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(close_with(about, IDC_ABOUT_CLOSE));
   if (icons_visible) {
     GUI_CHECK(SendMessageA(program.main(), WM_GETICON, ICON_BIG, 0) != 0);
     GUI_CHECK(SendMessageA(program.main(), WM_GETICON, ICON_SMALL, 0) != 0);
   }
   // Whatever the icons, the main window still works: Generate runs.
   GUI_CHECK(program.generate());
-  GUI_CHECK(contains(program.text(ids::kLog), "Generating new config..."));
+  GUI_CHECK(contains(program.text(IDC_MAIN_LOG), "Generating new config..."));
+  if (!icons_visible) GUI_SKIP("icons cannot be read across processes here");
 }
 
 GUI_TEST(options_tab_order_follows_reading_order) {
@@ -679,23 +651,24 @@ GUI_TEST(options_tab_order_follows_reading_order) {
   GUI_REQUIRE(program.start());
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, DLGID_OPT_INTRO));
+  GUI_REQUIRE(focused_control(options) == GetDlgItem(options, IDC_OPTIONS_INTRO));
   // From the intro down the left group, then the right one, the prefixes,
   // the buttons and round to the intro.
   const std::vector<int> expected = {
-      DLGID_OPT_SETS,    DLGID_OPT_BINDS,  DLGID_OPT_ALIASES,      DLGID_OPT_SETA,
-      DLGID_OPT_NO_SORT, DLGID_OPT_NO_UNBINDALL, DLGID_OPT_KEEP_COMMENTS, DLGID_OPT_PREFIXES,
-      DLGID_OPT_OK,      DLGID_OPT_CANCEL, DLGID_OPT_APPLY,        DLGID_OPT_INTRO};
+      IDC_OPTIONS_SETS,         IDC_OPTIONS_BINDS,         IDC_OPTIONS_ALIASES,
+      IDC_OPTIONS_SETA,         IDC_OPTIONS_NO_SORT,       IDC_OPTIONS_NO_UNBINDALL,
+      IDC_OPTIONS_KEEP_COMMENTS, IDC_OPTIONS_PREFIXES,     IDC_OPTIONS_OK,
+      IDC_OPTIONS_CANCEL,       IDC_OPTIONS_APPLY,         IDC_OPTIONS_INTRO};
   GUI_CHECK(gui::tab_walk(options, expected.size()) == expected);
-  GUI_CHECK(close_with(options, DLGID_OPT_CANCEL));
+  GUI_CHECK(close_with(options, IDC_OPTIONS_CANCEL));
 
   HWND about = open_about(program);
   GUI_REQUIRE(about != nullptr);
   // The pane reads first; the focus starts on Close so the text is not
   // shown selected.
-  const std::vector<int> about_expected = {DLGID_ABOUT_TEXT, DLGID_ABOUT_CLOSE};
+  const std::vector<int> about_expected = {IDC_ABOUT_TEXT, IDC_ABOUT_CLOSE};
   GUI_CHECK(gui::tab_walk(about, about_expected.size()) == about_expected);
-  GUI_CHECK(close_with(about, DLGID_ABOUT_CLOSE));
+  GUI_CHECK(close_with(about, IDC_ABOUT_CLOSE));
 }
 
 GUI_TEST(options_keep_any_letters_in_a_program_folder_of_any_name) {
@@ -706,19 +679,19 @@ GUI_TEST(options_keep_any_letters_in_a_program_folder_of_any_name) {
   GUI_REQUIRE(gui::write_file(program.path("cfg_options.txt"),
                               "[options]\r\nintro_msg = \"" + read_intro + "\"\r\n"));
   GUI_REQUIRE(program.start());
-  GUI_CHECK(contains(program.text(ids::kLog), "successfully loaded."));
+  GUI_CHECK(contains(program.text(IDC_MAIN_LOG), "successfully loaded."));
   HWND options = open_options(program);
   GUI_REQUIRE(options != nullptr);
-  GUI_CHECK_EQ(gui::item_text(options, DLGID_OPT_INTRO), read_intro);
+  GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_INTRO), read_intro);
   // Ещё: 設定 (Cyrillic and CJK)
   const std::string typed_intro = "\xD0\x95\xD1\x89\xD1\x91: \xE8\xA8\xAD\xE5\xAE\x9A";
-  gui::set_item_text(options, DLGID_OPT_INTRO, typed_intro);
-  GUI_CHECK(close_with(options, DLGID_OPT_OK));
+  gui::set_item_text(options, IDC_OPTIONS_INTRO, typed_intro);
+  GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
 
   // A conversion writes it under the start banner, byte for byte.
   GUI_REQUIRE(gui::write_file(program.path("in.cfg"), "unbindall\r\nbind x +attack\r\n"));
-  program.set_text(ids::kReadFrom, "in.cfg");
-  program.set_text(ids::kWriteTo, "out.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "in.cfg");
+  program.set_text(IDC_MAIN_WRITE_TO, "out.cfg");
   GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));

@@ -4,7 +4,8 @@
 // Usage: ordwell_gui_tests --program PATH --fixtures DIR [--list] [CASE...]
 // PATH is the ordwell.exe to test and DIR the prepared inputs and expected
 // outputs, both as Windows paths. Without CASE every case runs. The exit
-// status is 0 when every case passed.
+// status is 1 when a case failed, kAllSkippedExit when every case run was
+// skipped, 0 otherwise.
 #include <windows.h>
 
 #include <cstdio>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
   int run = 0;
   int failed = 0;
+  int skipped = 0;
   for (const auto& name : wanted) {
     bool known = false;
     for (const auto& test : tests) known = known || name == test.name;
@@ -61,18 +63,29 @@ int main(int argc, char** argv) {
     std::printf("[ RUN  ] %s\n", test.name);
     std::fflush(stdout);
     const DWORD start = GetTickCount();
+    bool skip = false;
     try {
       test.function();
     } catch (const gui::TestAbort&) {
       // Already reported by GUI_REQUIRE.
+    } catch (const gui::TestSkip&) {
+      skip = true;  // the reason is already noted
     }
     const int failures = gui::take_failures();
     ++run;
-    if (failures > 0) ++failed;
-    std::printf("[ %s ] %s (%lu ms)\n", failures > 0 ? "FAIL" : " OK ", test.name,
+    const char* result = " OK ";
+    if (failures > 0) {
+      ++failed;
+      result = "FAIL";
+    } else if (skip) {
+      ++skipped;
+      result = "SKIP";
+    }
+    std::printf("[ %s ] %s (%lu ms)\n", result, test.name,
                 static_cast<unsigned long>(GetTickCount() - start));
     std::fflush(stdout);
   }
-  std::printf("%d case(s) run, %d failed\n", run, failed);
-  return failed == 0 ? 0 : 1;
+  std::printf("%d case(s) run, %d failed, %d skipped\n", run, failed, skipped);
+  if (failed > 0) return 1;
+  return run > 0 && skipped == run ? gui::kAllSkippedExit : 0;
 }

@@ -8,6 +8,10 @@
 
 namespace gui {
 
+// The driver's exit status when every case it ran was skipped; CTest
+// counts a test that ends with it as skipped (SKIP_RETURN_CODE).
+constexpr int kAllSkippedExit = 77;
+
 struct TestCase {
   const char* name;
   TestFunction function;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/utf16_win32.h"
+#include "resources/resource.h"
 #include "tests/gui/gui_registry.h"
 
 namespace gui {
@@ -83,6 +84,11 @@ bool check_eq(long long actual, long long expected, const char* what, const char
 void note(const std::string& message) {
   std::printf("  note: %s\n", message.c_str());
   std::fflush(stdout);
+}
+
+void skip(const std::string& reason) {
+  note("skipped: " + reason);
+  throw TestSkip{};
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -170,8 +176,18 @@ HWND wait_for_other_window(DWORD pid, HWND except, DWORD timeout_ms) {
   return request.found;
 }
 
+namespace {
+// Long enough for a busy program to answer, short against the waits.
+constexpr DWORD kNudgeMs = 200;
+}  // namespace
+
+void nudge(HWND window) { wait_idle(window, kNudgeMs); }
+
 bool wait_window_gone(HWND window, DWORD timeout_ms) {
-  return wait_until([&] { return !IsWindow(window); }, timeout_ms);
+  return wait_until([&] {
+    if (IsWindow(window)) nudge(window);
+    return !IsWindow(window);
+  }, timeout_ms);
 }
 
 bool wait_idle(HWND window, DWORD timeout_ms) {
@@ -226,16 +242,13 @@ void press_key_on(HWND target, WPARAM key) {
 }
 
 std::vector<int> tab_walk(HWND dialog, std::size_t presses) {
-  // How long one nudge of the dialog's thread may take: an idle modal loop
-  // under Wine wakes for a sent message, not always for a posted one.
-  constexpr DWORD kNudgeMs = 200;
   std::vector<int> ids;
   for (std::size_t i = 0; i < presses; ++i) {
     HWND before = focused_control(dialog);
     press_key_on(before != nullptr ? before : dialog, VK_TAB);
     HWND now = nullptr;
     const bool moved = wait_until([&] {
-      wait_idle(dialog, kNudgeMs);
+      nudge(dialog);
       now = focused_control(dialog);
       return now != nullptr && now != before;
     });
@@ -442,8 +455,8 @@ bool Program::start_raw(const std::string& command_line) {
 bool Program::generate(DWORD timeout_ms) {
   // The click returns once the run has started: Generate is disabled until
   // its end.
-  click(main_ids::kGenerate);
-  HWND button = GetDlgItem(main_, main_ids::kGenerate);
+  click(IDC_MAIN_GENERATE);
+  HWND button = GetDlgItem(main_, IDC_MAIN_GENERATE);
   return wait_until([&] { return IsWindowEnabled(button) != FALSE; }, timeout_ms);
 }
 
@@ -451,8 +464,26 @@ bool Program::running() const {
   return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
+HWND Program::wait_window(const char* caption, DWORD timeout_ms) const {
+  HWND found = nullptr;
+  wait_until([&] {
+    found = find_window(pid_, caption);
+    if (found != nullptr && IsWindowVisible(found)) return true;
+    nudge(main_);
+    return false;
+  }, timeout_ms);
+  if (found != nullptr && !wait_idle(found, timeout_ms)) return nullptr;
+  return found;
+}
+
 bool Program::wait_exit(DWORD timeout_ms) {
-  return process_ == nullptr || WaitForSingleObject(process_, timeout_ms) == WAIT_OBJECT_0;
+  if (process_ == nullptr) return true;
+  wait_until([&] {
+    if (!running()) return true;
+    nudge(main_);
+    return false;
+  }, timeout_ms);
+  return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
 }
 
 DWORD Program::exit_code() const {

@@ -13,7 +13,8 @@
 //  - Every wait is bounded: the helpers take a timeout in milliseconds and
 //    report whether the condition was met. kWaitMs suits almost every case.
 //  - GUI_CHECK/GUI_CHECK_EQ record a failure and go on; GUI_REQUIRE ends the
-//    case at once. Program's destructor kills a program still running and
+//    case at once. GUI_SKIP ends it as skipped, for what cannot be checked
+//    where it runs; a failure recorded before still fails it. Program's destructor kills a program still running and
 //    removes its directory, so a case may simply return or fail.
 #pragma once
 
@@ -43,6 +44,10 @@ int register_test(const char* name, TestFunction function);
   static void gui_case_##name()
 
 struct TestAbort {};
+struct TestSkip {};
+
+// Notes why and ends the running case as skipped (throws TestSkip).
+[[noreturn]] void skip(const std::string& reason);
 
 // Record a failure (with file and line) and answer whether the check held.
 bool check(bool ok, const char* what, const char* file, int line);
@@ -60,6 +65,7 @@ bool contains(const std::string& text, const std::string& part);
   ::gui::check_eq((actual), (expected), #actual " == " #expected, __FILE__, __LINE__)
 #define GUI_REQUIRE(cond) \
   do { if (!::gui::check((cond), #cond, __FILE__, __LINE__)) throw ::gui::TestAbort{}; } while (0)
+#define GUI_SKIP(reason) ::gui::skip(reason)
 
 // ---- the environment the driver was started with --------------------------
 
@@ -81,7 +87,12 @@ HWND find_window(DWORD pid, const char* caption);
 // A visible top-level window of process `pid` other than `except`, whatever
 // its caption (e.g. a system chooser), waiting up to timeout_ms.
 HWND wait_for_other_window(DWORD pid, HWND except, DWORD timeout_ms = kWaitMs);
-// Waits until the window no longer exists.
+// Under Wine a modal loop that has gone idle does not always wake up for a
+// message posted from another process; a sent message wakes it. So the
+// waits for a window to go, or for a program's window to come or its
+// process to end, keep nudging the window concerned with a sent WM_NULL.
+void nudge(HWND window);
+// Waits until the window no longer exists, nudging it meanwhile.
 bool wait_window_gone(HWND window, DWORD timeout_ms = kWaitMs);
 // Waits until the window's thread has handled everything before (a sent
 // WM_NULL returns), e.g. after a posted click.
@@ -183,7 +194,8 @@ class Program {
   DWORD pid() const { return pid_; }
   HANDLE process() const { return process_; }
   bool running() const;
-  // Waits for the process to end; false when it still runs after timeout_ms.
+  // Waits for the process to end, nudging the main window meanwhile; false
+  // when it still runs after timeout_ms.
   bool wait_exit(DWORD timeout_ms = kWaitMs);
   DWORD exit_code() const;
   void kill();
@@ -196,10 +208,10 @@ class Program {
   // Presses Generate and waits until the run on the program's worker
   // thread is over (the buttons are enabled again); false on a timeout.
   bool generate(DWORD timeout_ms = kWaitMs);
-  // A top-level window of this program with the given caption.
-  HWND wait_window(const char* caption, DWORD timeout_ms = kWaitMs) const {
-    return wait_for_window(pid_, caption, timeout_ms);
-  }
+  // A top-level window of this program with the given caption, waiting up
+  // to timeout_ms for it to appear (nudging the main window, whose thread
+  // opens it) and to have been initialised; nullptr when none did.
+  HWND wait_window(const char* caption, DWORD timeout_ms = kWaitMs) const;
 
  private:
   std::string top_;  // the fresh directory, removed at the end
@@ -209,18 +221,5 @@ class Program {
   DWORD pid_ = 0;
   HWND main_ = nullptr;
 };
-
-// Control ids of the main window.
-namespace main_ids {
-constexpr int kReadFrom = 102;
-constexpr int kWriteTo = 103;
-constexpr int kBrowseIn = 1000;
-constexpr int kBrowseOut = 1001;
-constexpr int kGenerate = 1002;
-constexpr int kLog = 1003;
-constexpr int kClose = 1004;
-constexpr int kAbout = 1005;
-constexpr int kOptions = 1006;
-}  // namespace main_ids
 
 }  // namespace gui

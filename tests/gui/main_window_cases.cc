@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/utf16_win32.h"
+#include "resources/resource.h"
 #include "tests/gui/gui_test.h"
 #include "tests/options/default_layout.h"
 
 #include <shlobj.h>
 
 using gui::Program;
-namespace ids = gui::main_ids;
 
 namespace {
 
@@ -24,7 +24,7 @@ const std::string kSeparator = std::string(70, '-') + "\r\n";
 // options file was there at start.
 using ordwell_test::kDefaultOptionsFile;
 
-std::string log_text(const Program& program) { return program.text(ids::kLog); }
+std::string log_text(const Program& program) { return program.text(IDC_MAIN_LOG); }
 
 // What one Generate adds to the log around the conversion's own report.
 std::string generate_block(const std::string& report) {
@@ -68,22 +68,19 @@ const char kSampleNotes[] = "  6 lines not kept as written (first: line 82)\r\n"
 // Sets the Sets column through the Options dialog (OK), so that the
 // settings differ from what the options file gave.
 bool change_columns(Program& program, const char* sets) {
-  program.post_click(ids::kOptions);
+  program.post_click(IDC_MAIN_OPTIONS);
   HWND options = program.wait_window("Options");
-  if (options == nullptr || !gui::wait_idle(options)) return false;
-  gui::set_item_text(options, 1011, sets);
-  gui::post_click_item(options, 1010);  // OK
-  return gui::wait_until([&] {
-    gui::wait_idle(program.main(), 200);
-    return !IsWindow(options);
-  });
+  if (options == nullptr) return false;
+  gui::set_item_text(options, IDC_OPTIONS_SETS, sets);
+  gui::post_click_item(options, IDC_OPTIONS_OK);
+  return gui::wait_window_gone(options);
 }
 
 // Closes the program with the Close button and waits until it has ended.
 void close_program(Program& program) {
   // The click returns once the handler has returned; the process ends after
   // the dialog has been destroyed and the options have been saved.
-  program.post_click(ids::kClose);
+  program.post_click(IDC_MAIN_CLOSE);
   GUI_CHECK(program.wait_exit());
 }
 
@@ -92,8 +89,8 @@ void close_program(Program& program) {
 GUI_TEST(start_without_arguments) {
   Program program;
   GUI_REQUIRE(program.start());
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
   // The banner, then load_options' report, which stands right after it.
   GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions);
   GUI_CHECK_EQ(gui::window_text(program.main()), "Ordwell 2.1");
@@ -122,8 +119,8 @@ GUI_TEST(command_line_forms) {
     Program program;
     GUI_REQUIRE(program.start(form.arguments));
     gui::note(std::string("arguments: ") + gui::escape(form.arguments));
-    GUI_CHECK_EQ(program.text(ids::kReadFrom), form.read_from);
-    GUI_CHECK_EQ(program.text(ids::kWriteTo), form.write_to);
+    GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), form.read_from);
+    GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), form.write_to);
   }
 }
 
@@ -133,8 +130,8 @@ GUI_TEST(command_line_without_quotes_reads_no_argument) {
   // the line is the program path: no field is filled. The options file lies
   // beside the program, whatever the command line says.
   GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg out.cfg"));
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "");
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
   GUI_REQUIRE(change_columns(program, "29"));
   close_program(program);
   GUI_CHECK(gui::file_exists(program.path("cfg_options.txt")));
@@ -201,13 +198,13 @@ GUI_TEST(escape_and_notifications_do_nothing) {
   std::string before = log_text(program);
   gui::post_command(program.main(), IDCANCEL);
   // A command word with a notification code is not a click.
-  gui::post_command(program.main(), MAKEWPARAM(ids::kClose, 1));
-  gui::post_command(program.main(), MAKEWPARAM(ids::kGenerate, EN_CHANGE));
+  gui::post_command(program.main(), MAKEWPARAM(IDC_MAIN_CLOSE, 1));
+  gui::post_command(program.main(), MAKEWPARAM(IDC_MAIN_GENERATE, EN_CHANGE));
   GUI_CHECK(gui::wait_idle(program.main()));
   GUI_CHECK(program.running());
   GUI_CHECK(IsWindow(program.main()));
   GUI_CHECK_EQ(log_text(program), before);
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "keep.cfg");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "keep.cfg");
   GUI_CHECK(!gui::file_exists(program.path("cfg_options.txt")));
 }
 
@@ -218,7 +215,7 @@ GUI_TEST(generate_with_empty_fields) {
   GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program),
                before + generate_block("Error: Select the input config file.\r\n"));
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
 }
 
 GUI_TEST(generate_with_missing_input) {
@@ -251,7 +248,7 @@ GUI_TEST(generate_sample_matches_command_line_tool) {
   GUI_REQUIRE(gui::read_file(program.path("a_q3config.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
   // The derived name was used, but the field shows what it showed before.
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
   std::string input;
   GUI_CHECK(gui::read_file(program.path("q3config.cfg"), &input));
   std::string original;
@@ -270,7 +267,7 @@ GUI_TEST(generate_to_named_output) {
   GUI_REQUIRE(gui::read_file(program.path("tidy config.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
   GUI_CHECK(!gui::file_exists(program.path("a_q3config.cfg")));
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "tidy config.cfg");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "tidy config.cfg");
 }
 
 GUI_TEST(generate_real_configs_one_after_another) {
@@ -292,8 +289,8 @@ GUI_TEST(generate_real_configs_one_after_another) {
     GUI_REQUIRE(copy_fixture(program, name.c_str()));
     std::string expected;
     GUI_REQUIRE(gui::read_file(gui::fixture(("expected_" + name).c_str()), &expected));
-    program.set_text(ids::kReadFrom, name);
-    program.set_text(ids::kWriteTo, "out-" + name);
+    program.set_text(IDC_MAIN_READ_FROM, name);
+    program.set_text(IDC_MAIN_WRITE_TO, "out-" + name);
     GUI_CHECK(program.generate());
     std::string written;
     GUI_CHECK(gui::read_file(program.path(("out-" + name).c_str()), &written));
@@ -321,14 +318,14 @@ GUI_TEST(second_generate_gives_what_a_fresh_program_gives) {
   GUI_REQUIRE(gui::write_file(program.path("second.cfg"), second));
   GUI_REQUIRE(program.start(" q3config.cfg first.cfg"));
   GUI_CHECK(program.generate());
-  program.set_text(ids::kReadFrom, "second.cfg");
-  program.set_text(ids::kWriteTo, "out.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "second.cfg");
+  program.set_text(IDC_MAIN_WRITE_TO, "out.cfg");
   GUI_CHECK(program.generate());
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
   // The same file again gives the same bytes again.
-  program.set_text(ids::kWriteTo, "again.cfg");
+  program.set_text(IDC_MAIN_WRITE_TO, "again.cfg");
   GUI_CHECK(program.generate());
   GUI_REQUIRE(gui::read_file(program.path("again.cfg"), &written));
   GUI_CHECK_EQ(written, expected);
@@ -349,7 +346,7 @@ GUI_TEST(log_sums_up_the_notes) {
                                        "  3 lines not kept as written (first: line 1)\r\n"));
   // A run without notes has no such line.
   GUI_REQUIRE(gui::write_file(program.path("clean.cfg"), "seta r_mode 4\r\n"));
-  program.set_text(ids::kReadFrom, "clean.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "clean.cfg");
   before = log_text(program);
   GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program), before + generate_block(kSuccessfulRun));
@@ -378,8 +375,8 @@ GUI_TEST(paths_with_any_letters_typed_in) {
     GUI_REQUIRE(gui::read_file(gui::fixture("q3config.cfg"), &bytes));
     GUI_REQUIRE(gui::write_file(program.path(folder) + "\\q3config.cfg", bytes));
     // Typed relative to the program's folder, Write To left empty.
-    program.set_text(ids::kReadFrom, std::string(folder) + "\\q3config.cfg");
-    program.set_text(ids::kWriteTo, "");
+    program.set_text(IDC_MAIN_READ_FROM, std::string(folder) + "\\q3config.cfg");
+    program.set_text(IDC_MAIN_WRITE_TO, "");
     const std::string before = log_text(program);
     GUI_CHECK(program.generate());
     GUI_CHECK_EQ(log_text(program),
@@ -407,8 +404,8 @@ GUI_TEST(unquoted_paths_with_any_letters_on_the_command_line) {
     // Read From alone, then Read From and Write To.
     GUI_REQUIRE(program.start(" " + dir + "\\config.cfg"));
     gui::note(folder);
-    GUI_CHECK_EQ(program.text(ids::kReadFrom), dir + "\\config.cfg");
-    GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+    GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), dir + "\\config.cfg");
+    GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
     GUI_CHECK(program.generate());
     std::string written;
     GUI_CHECK(gui::read_file(dir + "\\a_config.cfg", &written));
@@ -416,7 +413,7 @@ GUI_TEST(unquoted_paths_with_any_letters_on_the_command_line) {
     GUI_CHECK(!gui::file_exists(program.path("config.cfg")));
 
     GUI_REQUIRE(program.start(" " + dir + "\\config.cfg " + dir + "\\tidy.cfg"));
-    GUI_CHECK_EQ(program.text(ids::kWriteTo), dir + "\\tidy.cfg");
+    GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), dir + "\\tidy.cfg");
     GUI_CHECK(program.generate());
     GUI_CHECK(gui::read_file(dir + "\\tidy.cfg", &written));
     GUI_CHECK_EQ(written, expected);
@@ -463,14 +460,14 @@ GUI_TEST(log_is_trimmed_at_its_limit) {
   // bytes the pane holds 31603, 31633, 31705 and 31743 bytes before them:
   // never 31744, so nothing is dropped.
   const std::string below = numbered_lines(31603);
-  program.set_text(ids::kLog, below);
+  program.set_text(IDC_MAIN_LOG, below);
   GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program), below + block);
 
   // From 31604 bytes it holds 31744 before the last separator, and loses
   // its first lines then: whole lines, never part of one.
   const std::string at = numbered_lines(31604);
-  program.set_text(ids::kLog, at);
+  program.set_text(IDC_MAIN_LOG, at);
   GUI_CHECK(program.generate());
   const std::size_t cut = at.find('\n', 1023) + 1;
   GUI_CHECK(cut > 1024 && at.compare(cut, 9, "log line ") == 0);
@@ -478,7 +475,7 @@ GUI_TEST(log_is_trimmed_at_its_limit) {
 
   // At its limit a pane of 32767 bytes loses lines before each text.
   const std::string full = numbered_lines(32767);
-  program.set_text(ids::kLog, full);
+  program.set_text(IDC_MAIN_LOG, full);
   GUI_CHECK_EQ(log_text(program).size(), full.size());
   GUI_CHECK(program.generate());
   GUI_CHECK_EQ(log_text(program), after_empty_generate(full));
@@ -505,7 +502,7 @@ GUI_TEST(read_only_options_file_shows_error_at_close) {
   GUI_REQUIRE(gui::set_read_only(options, true));
   GUI_REQUIRE(program.start());
   GUI_REQUIRE(change_columns(program, "8"));
-  program.post_click(ids::kClose);
+  program.post_click(IDC_MAIN_CLOSE);
   HWND box = program.wait_window("Error");
   GUI_REQUIRE(box != nullptr);
   // The message box keeps its text in a static control with id 0xFFFF.
@@ -527,7 +524,7 @@ GUI_TEST(options_file_not_understood_is_kept_and_the_box_says_why) {
   GUI_REQUIRE(gui::write_file(options, original));
   GUI_REQUIRE(program.start());
   GUI_REQUIRE(change_columns(program, "8"));
-  program.post_click(ids::kClose);
+  program.post_click(IDC_MAIN_CLOSE);
   HWND box = program.wait_window("Error");
   GUI_REQUIRE(box != nullptr);
   GUI_CHECK_EQ(gui::item_text(box, 0xFFFF),
@@ -587,9 +584,9 @@ GUI_TEST(open_chooser_cancel_keeps_read_from) {
   Program program;
   GUI_REQUIRE(program.start(" before.cfg"));
   // Typed after start: Cancel keeps what the user typed.
-  program.set_text(ids::kReadFrom, "typed \xD0\x9A.cfg");
-  answer_chooser(program, ids::kBrowseIn, "Open", nullptr);
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "typed \xD0\x9A.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "typed \xD0\x9A.cfg");
+  answer_chooser(program, IDC_MAIN_BROWSE_IN, "Open", nullptr);
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "typed \xD0\x9A.cfg");
   GUI_CHECK(program.running());
 }
 
@@ -607,8 +604,8 @@ GUI_TEST(choosers_open_in_the_fields_folder_with_its_name) {
     int field;
     const char* caption;
     const char* name;
-  } choosers[] = {{ids::kBrowseIn, ids::kReadFrom, "Open", "q3config.cfg"},
-                  {ids::kBrowseOut, ids::kWriteTo, "Save As", "new.cfg"}};
+  } choosers[] = {{IDC_MAIN_BROWSE_IN, IDC_MAIN_READ_FROM, "Open", "q3config.cfg"},
+                  {IDC_MAIN_BROWSE_OUT, IDC_MAIN_WRITE_TO, "Save As", "new.cfg"}};
   for (const auto& c : choosers) {
     program.post_click(c.button);
     HWND chooser = gui::wait_for_other_window(program.pid(), program.main());
@@ -623,29 +620,29 @@ GUI_TEST(choosers_open_in_the_fields_folder_with_its_name) {
     GUI_CHECK_EQ(program.text(c.field), folder + "\\" + c.name);
   }
   // A relative path counts from the current folder.
-  program.set_text(ids::kReadFrom, "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3\\q3config.cfg");
-  answer_chooser(program, ids::kBrowseIn, "Open", "");
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), folder + "\\q3config.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x84\xD0\xB8\xD0\xB3\\q3config.cfg");
+  answer_chooser(program, IDC_MAIN_BROWSE_IN, "Open", "");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), folder + "\\q3config.cfg");
 }
 
 GUI_TEST(open_chooser_fills_read_from) {
   Program program;
   GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
   GUI_REQUIRE(program.start());
-  answer_chooser(program, ids::kBrowseIn, "Open", "q3config.cfg");
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), program.path("q3config.cfg"));
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  answer_chooser(program, IDC_MAIN_BROWSE_IN, "Open", "q3config.cfg");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), program.path("q3config.cfg"));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
 }
 
 GUI_TEST(save_chooser_fills_write_to) {
   Program program;
   GUI_REQUIRE(program.start(" in.cfg before.cfg"));
   // The default extension "cfg" is added to a name typed without one.
-  answer_chooser(program, ids::kBrowseOut, "Save As", "tidy");
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), program.path("tidy.cfg"));
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), "in.cfg");
-  answer_chooser(program, ids::kBrowseOut, "Save As", nullptr);
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), program.path("tidy.cfg"));
+  answer_chooser(program, IDC_MAIN_BROWSE_OUT, "Save As", "tidy");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), program.path("tidy.cfg"));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "in.cfg");
+  answer_chooser(program, IDC_MAIN_BROWSE_OUT, "Save As", nullptr);
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), program.path("tidy.cfg"));
 }
 
 GUI_TEST(dropped_file_goes_to_read_from) {
@@ -672,9 +669,9 @@ GUI_TEST(dropped_file_goes_to_read_from) {
   SIZE_T written = 0;
   GUI_REQUIRE(WriteProcessMemory(program.process(), remote, block.data(), block.size(), &written));
   GUI_REQUIRE(PostMessageA(program.main(), WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0));
-  GUI_CHECK(gui::wait_until([&] { return program.text(ids::kReadFrom) == first; }));
-  GUI_CHECK_EQ(program.text(ids::kReadFrom), first);
-  GUI_CHECK_EQ(program.text(ids::kWriteTo), "");
+  GUI_CHECK(gui::wait_until([&] { return program.text(IDC_MAIN_READ_FROM) == first; }));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), first);
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
   GUI_CHECK(program.running());
 }
 
@@ -684,7 +681,7 @@ GUI_TEST(enter_presses_generate) {
   std::string before = log_text(program);
   // The focus is on Read From after start-up; Enter there presses the
   // default button.
-  HWND field = GetDlgItem(program.main(), ids::kReadFrom);
+  HWND field = GetDlgItem(program.main(), IDC_MAIN_READ_FROM);
   PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC0000001);
   const std::string expected = before + generate_block("Error: Select the input config file.\r\n");
@@ -697,23 +694,29 @@ namespace {
 const gui::TemplateControl kControls[] = {
     {-1, "Button", "", 5, 5, 217, 49, BS_GROUPBOX, WS_TABSTOP},
     {-1, "Static", "&Read From:", 12, 17, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
-    {102, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
-    {1000, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_READ_FROM, "Edit", "", 54, 16, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {IDC_MAIN_BROWSE_IN, "Button", "...", 200, 15, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     {-1, "Static", "&Write To:", 12, 36, 41, 12, WS_GROUP, WS_TABSTOP | SS_CENTER | SS_RIGHT},
-    {103, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
-    {1001, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_WRITE_TO, "Edit", "", 54, 35, 139, 12, WS_TABSTOP | ES_AUTOHSCROLL, ES_MULTILINE},
+    {IDC_MAIN_BROWSE_OUT, "Button", "...", 200, 34, 14, 13, WS_TABSTOP, BS_DEFPUSHBUTTON},
     // The log pane's text is the log by now.
-    {1003, "Edit", nullptr, 5, 60, 217, 62,
+    {IDC_MAIN_LOG, "Edit", nullptr, 5, 60, 217, 62,
      WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, ES_AUTOHSCROLL},
     // The status row: the error icon (hidden until a run fails), the last
     // run in one line, Details (enabled when lines were not kept).
-    {1007, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
-    {1008, "Static", "", 18, 128, 150, 10, SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
-    {1009, "Button", "&Details...", 172, 126, 50, 13, WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
-    {1002, "Button", "&Generate", 5, 145, 50, 14, WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
-    {1006, "Button", "&Options", 60, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {1005, "Button", "&About", 116, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
-    {1004, "Button", "&Close", 172, 145, 50, 14, WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_STATUS_ICON, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
+    {IDC_MAIN_STATUS, "Static", "", 18, 128, 150, 10,
+     SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
+    {IDC_MAIN_DETAILS, "Button", "&Details...", 172, 126, 50, 13,
+     WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_GENERATE, "Button", "&Generate", 5, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON, 0},
+    {IDC_MAIN_OPTIONS, "Button", "&Options", 60, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_ABOUT, "Button", "&About", 116, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
+    {IDC_MAIN_CLOSE, "Button", "&Close", 172, 145, 50, 14,
+     WS_TABSTOP | BS_CENTER, BS_DEFPUSHBUTTON},
 };
 }  // namespace
 
@@ -728,14 +731,14 @@ GUI_TEST(window_matches_its_template) {
   GUI_CHECK(GetParent(main) == nullptr && GetWindow(main, GW_OWNER) == nullptr);
 
   gui::check_template(main, 227, 166, kControls, sizeof kControls / sizeof kControls[0]);
-  GUI_CHECK((GetWindowLongA(GetDlgItem(main, ids::kLog), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
+  GUI_CHECK((GetWindowLongA(GetDlgItem(main, IDC_MAIN_LOG), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0);
 
   // Tab from Read From, where the focus starts: each row left to right,
   // the log, the buttons left to right, and round again.
-  GUI_REQUIRE(gui::focused_control(main) == GetDlgItem(main, ids::kReadFrom));
-  const std::vector<int> expected = {ids::kBrowseIn, ids::kWriteTo,  ids::kBrowseOut,
-                                     ids::kLog,      ids::kGenerate, ids::kOptions,
-                                     ids::kAbout,    ids::kClose,    ids::kReadFrom};
+  GUI_REQUIRE(gui::focused_control(main) == GetDlgItem(main, IDC_MAIN_READ_FROM));
+  const std::vector<int> expected = {IDC_MAIN_BROWSE_IN, IDC_MAIN_WRITE_TO,  IDC_MAIN_BROWSE_OUT,
+                                     IDC_MAIN_LOG,      IDC_MAIN_GENERATE, IDC_MAIN_OPTIONS,
+                                     IDC_MAIN_ABOUT,    IDC_MAIN_CLOSE,    IDC_MAIN_READ_FROM};
   GUI_CHECK(gui::tab_walk(main, expected.size()) == expected);
 }
 
@@ -813,7 +816,8 @@ GUI_TEST(icon_stays_after_about_and_options) {
     int button;
     const char* caption;
     int close_id;
-  } dialogs[] = {{ids::kAbout, "About", 1007}, {ids::kOptions, "Options", 1009}};
+  } dialogs[] = {{IDC_MAIN_ABOUT, "About", IDC_ABOUT_CLOSE},
+                 {IDC_MAIN_OPTIONS, "Options", IDC_OPTIONS_CANCEL}};
   for (const auto& dialog : dialogs) {
     program.post_click(dialog.button);
     HWND window = program.wait_window(dialog.caption);
@@ -880,12 +884,10 @@ bool button_enabled(const Program& program, int id) {
 }
 
 bool status_icon_shown(const Program& program) {
-  return (GetWindowLongA(GetDlgItem(program.main(), 1007), GWL_STYLE) & WS_VISIBLE) != 0;
+  return (GetWindowLongA(GetDlgItem(program.main(), IDC_MAIN_STATUS_ICON), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-std::string status_text(const Program& program) { return program.text(1008); }
-
-constexpr int kDetails = 1009;
+std::string status_text(const Program& program) { return program.text(IDC_MAIN_STATUS); }
 
 RECT client_rect_of(HWND window, int id) {
   RECT r;
@@ -907,16 +909,16 @@ GUI_TEST(generate_runs_on_a_worker_thread) {
   GUI_REQUIRE(gui::write_file(program.path("big.cfg"), config));
   GUI_REQUIRE(program.start(" big.cfg out.cfg"));
   const DWORD started = GetTickCount();
-  program.click(ids::kGenerate);
+  program.click(IDC_MAIN_GENERATE);
   bool seen_busy = false;
   bool answered = true;
   bool log_partial = false;
   const bool finished = gui::wait_until(
       [&] {
-        const bool busy = !button_enabled(program, ids::kGenerate);
+        const bool busy = !button_enabled(program, IDC_MAIN_GENERATE);
         if (!busy) return true;
         seen_busy = true;
-        for (int id : {ids::kOptions, ids::kAbout, ids::kClose, ids::kBrowseIn}) {
+        for (int id : {IDC_MAIN_OPTIONS, IDC_MAIN_ABOUT, IDC_MAIN_CLOSE, IDC_MAIN_BROWSE_IN}) {
           GUI_CHECK(!button_enabled(program, id));
         }
         DWORD_PTR ignored = 0;
@@ -935,7 +937,7 @@ GUI_TEST(generate_runs_on_a_worker_thread) {
   GUI_CHECK(answered);
   GUI_CHECK(log_partial);
   GUI_CHECK(gui::contains(log_text(program), "Closing files...Done. Success!\r\n"));
-  GUI_CHECK(button_enabled(program, ids::kOptions) && button_enabled(program, ids::kClose));
+  GUI_CHECK(button_enabled(program, IDC_MAIN_OPTIONS) && button_enabled(program, IDC_MAIN_CLOSE));
   GUI_CHECK(gui::file_exists(program.path("out.cfg")));
 }
 
@@ -947,7 +949,7 @@ GUI_TEST(close_during_a_run_waits_for_it) {
   Program program;
   GUI_REQUIRE(gui::write_file(program.path("big.cfg"), config));
   GUI_REQUIRE(program.start(" big.cfg out.cfg"));
-  program.click(ids::kGenerate);
+  program.click(IDC_MAIN_GENERATE);
   // The close box ends the program once the output is written whole.
   gui::post_syscommand(program.main(), SC_CLOSE);
   GUI_REQUIRE(program.wait_exit(60000));
@@ -965,9 +967,9 @@ GUI_TEST(failed_run_shows_an_error_icon) {
   GUI_CHECK(program.generate());
   GUI_CHECK(status_icon_shown(program));
   GUI_CHECK_EQ(status_text(program), "Error: Can't open for read.");
-  GUI_CHECK(!button_enabled(program, kDetails));
+  GUI_CHECK(!button_enabled(program, IDC_MAIN_DETAILS));
   // The next run that succeeds clears it.
-  program.set_text(ids::kReadFrom, "clean.cfg");
+  program.set_text(IDC_MAIN_READ_FROM, "clean.cfg");
   GUI_CHECK(program.generate());
   GUI_CHECK(!status_icon_shown(program));
   GUI_CHECK_EQ(status_text(program), "Done. Success!");
@@ -982,21 +984,18 @@ GUI_TEST(details_lists_the_lines_not_kept) {
   Program program;
   GUI_REQUIRE(copy_fixture(program, "notes.cfg"));
   GUI_REQUIRE(program.start(" notes.cfg out.cfg"));
-  GUI_CHECK(!button_enabled(program, kDetails));
+  GUI_CHECK(!button_enabled(program, IDC_MAIN_DETAILS));
   GUI_CHECK(program.generate());
-  GUI_CHECK(button_enabled(program, kDetails));
+  GUI_CHECK(button_enabled(program, IDC_MAIN_DETAILS));
   GUI_CHECK(gui::contains(status_text(program), " lines not kept as written (first: line 1)"));
-  program.post_click(kDetails);
+  program.post_click(IDC_MAIN_DETAILS);
   HWND details = program.wait_window("Lines not kept as written");
   GUI_REQUIRE(details != nullptr);
   GUI_CHECK(gui::wait_idle(details));
-  GUI_CHECK_EQ(gui::item_text(details, 1020), report);
+  GUI_CHECK_EQ(gui::item_text(details, IDC_DETAILS_TEXT), report);
   // Escape closes it, as Close does.
   gui::press_key_on(gui::focused_control(details), VK_ESCAPE);
-  GUI_CHECK(gui::wait_until([&] {
-    gui::wait_idle(program.main(), 200);
-    return !IsWindow(details);
-  }));
+  GUI_CHECK(gui::wait_window_gone(details));
   GUI_CHECK(IsWindowEnabled(program.main()));
 }
 
@@ -1007,7 +1006,7 @@ GUI_TEST(alt_letters_reach_the_path_fields) {
   const struct {
     char letter;
     int field;
-  } keys[] = {{'W', ids::kWriteTo}, {'R', ids::kReadFrom}, {'W', ids::kWriteTo}};
+  } keys[] = {{'W', IDC_MAIN_WRITE_TO}, {'R', IDC_MAIN_READ_FROM}, {'W', IDC_MAIN_WRITE_TO}};
   for (const auto& key : keys) {
     HWND target = gui::focused_control(main);
     GUI_REQUIRE(target != nullptr);
@@ -1016,7 +1015,7 @@ GUI_TEST(alt_letters_reach_the_path_fields) {
     PostMessageA(target, WM_SYSCHAR, static_cast<WPARAM>(key.letter + ('a' - 'A')), alt);
     PostMessageA(target, WM_SYSKEYUP, static_cast<WPARAM>(key.letter), alt | static_cast<LPARAM>(0xC0000000u));
     GUI_CHECK(gui::wait_until([&] {
-      gui::wait_idle(main, 200);
+      gui::nudge(main);
       return gui::focused_control(main) == GetDlgItem(main, key.field);
     }));
   }
@@ -1030,12 +1029,12 @@ GUI_TEST(window_resizes_with_its_fields_and_log) {
   GetWindowRect(main, &frame);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  const RECT log = client_rect_of(main, ids::kLog);
-  const RECT read_from = client_rect_of(main, ids::kReadFrom);
-  const RECT browse = client_rect_of(main, ids::kBrowseIn);
-  const RECT about = client_rect_of(main, ids::kAbout);
-  const RECT close = client_rect_of(main, ids::kClose);
-  const RECT details = client_rect_of(main, kDetails);
+  const RECT log = client_rect_of(main, IDC_MAIN_LOG);
+  const RECT read_from = client_rect_of(main, IDC_MAIN_READ_FROM);
+  const RECT browse = client_rect_of(main, IDC_MAIN_BROWSE_IN);
+  const RECT about = client_rect_of(main, IDC_MAIN_ABOUT);
+  const RECT close = client_rect_of(main, IDC_MAIN_CLOSE);
+  const RECT details = client_rect_of(main, IDC_MAIN_DETAILS);
 
   const int dx = 300, dy = 150;
   SetWindowPos(main, nullptr, 0, 0, width + dx, height + dy, SWP_NOMOVE | SWP_NOZORDER);
@@ -1048,12 +1047,12 @@ GUI_TEST(window_resizes_with_its_fields_and_log) {
     GUI_CHECK_EQ((now.right - now.left) - (before.right - before.left), grow_x);
     GUI_CHECK_EQ((now.bottom - now.top) - (before.bottom - before.top), grow_y);
   };
-  moved(ids::kLog, log, 0, 0, dx, dy);
-  moved(ids::kReadFrom, read_from, 0, 0, dx, 0);
-  moved(ids::kBrowseIn, browse, dx, 0, 0, 0);
-  moved(ids::kAbout, about, dx * 2 / 3, dy, 0, 0);
-  moved(ids::kClose, close, dx, dy, 0, 0);
-  moved(kDetails, details, dx, dy, 0, 0);
+  moved(IDC_MAIN_LOG, log, 0, 0, dx, dy);
+  moved(IDC_MAIN_READ_FROM, read_from, 0, 0, dx, 0);
+  moved(IDC_MAIN_BROWSE_IN, browse, dx, 0, 0, 0);
+  moved(IDC_MAIN_ABOUT, about, dx * 2 / 3, dy, 0, 0);
+  moved(IDC_MAIN_CLOSE, close, dx, dy, 0, 0);
+  moved(IDC_MAIN_DETAILS, details, dx, dy, 0, 0);
 
   // Today's size is the smallest it gets.
   SetWindowPos(main, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER);
@@ -1061,5 +1060,5 @@ GUI_TEST(window_resizes_with_its_fields_and_log) {
   GetWindowRect(main, &frame);
   GUI_CHECK_EQ(frame.right - frame.left, width);
   GUI_CHECK_EQ(frame.bottom - frame.top, height);
-  moved(ids::kLog, log, 0, 0, 0, 0);
+  moved(IDC_MAIN_LOG, log, 0, 0, 0, 0);
 }

@@ -3,6 +3,7 @@
 // diagnostic form that editors and CI jump to.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

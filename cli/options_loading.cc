@@ -36,7 +36,7 @@ OptionsLoad load_cli_options(Settings& settings, OptionsPlace place, bool will_s
       }
       break;
     case OptionsFileStatus::kUnreadable: {
-      const std::string reason = unreadable_reason(said.text(), path);
+      const std::string reason = unreadable_reason(said.take(), path);
       if (named) {
         load.usage_error = "can't read options file " + quoted + ": " + reason;
       } else {

@@ -2,6 +2,7 @@
 // --diff needs no tool the player may not have.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

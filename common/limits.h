@@ -14,8 +14,6 @@ constexpr std::size_t kLineBufferSize = 4680;
 constexpr std::size_t kMaxLinePiece = 4677;
 // The intro message is kept to the same length as one input line piece.
 constexpr std::size_t kMaxIntroLength = kMaxLinePiece;
-// Each of the two format_temp buffers.
-constexpr std::size_t kFormatTempSize = 32000;
 // The log pane's capacity (text plus terminator).
 constexpr std::size_t kLogCapacity = 32768;
 // The prefix list never holds more than this many prefixes.

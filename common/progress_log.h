@@ -22,7 +22,6 @@ class StringLog : public ProgressLog {
   void append(const char* text) override {
     if (text != nullptr) text_ += text;
   }
-  const std::string& text() const { return text_; }
   std::string take() { return std::move(text_); }
 
  private:

@@ -2,15 +2,6 @@
 
 namespace ordwell {
 
-bool begins_with_ignoring_case(const char* text, const char* head) {
-  for (; *head != '\0'; ++head, ++text) {
-    char c = *text;
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-    if (c != *head) return false;
-  }
-  return true;
-}
-
 int32_t first_number(const char* text) {
   uint32_t value = 0;  // unsigned arithmetic gives the 32-bit wrap
   const char* p = text;

@@ -12,10 +12,6 @@ inline bool begins_with(const char* text, const char* head) {
   return std::strncmp(text, head, std::strlen(head)) == 0;
 }
 
-// True when text begins with head, ASCII letters compared without case.
-// head is written in lower case.
-bool begins_with_ignoring_case(const char* text, const char* head);
-
 // Value of the first run of decimal digits, 0 when there is none; runs
 // longer than nine digits wrap in 32-bit two's complement.
 int32_t first_number(const char* text);

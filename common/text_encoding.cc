@@ -60,10 +60,6 @@ bool has_prefix(std::string_view bytes, std::string_view mark) {
 
 }  // namespace
 
-std::string_view skip_utf8_mark(std::string_view bytes) {
-  return has_prefix(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-}
-
 std::size_t find_nul_byte(std::string_view bytes) {
   if (has_prefix(bytes, "\xFF\xFE") || has_prefix(bytes, "\xFE\xFF")) {
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {

@@ -16,9 +16,6 @@ namespace ordwell {
 // text alone when the bytes need no change (so callers can avoid a copy).
 bool decode_marked_text(std::string_view bytes, std::string& text);
 
-// The bytes after a leading UTF-8 mark, or all of them.
-std::string_view skip_utf8_mark(std::string_view bytes);
-
 // What find_nul_byte returns for a text without NUL.
 constexpr std::size_t kNoNulByte = std::string_view::npos;
 

@@ -123,13 +123,6 @@ Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
   return store(key, value.text, origin);
 }
 
-bool BindGroups::any() const {
-  for (bool seen : seen_) {
-    if (seen) return true;
-  }
-  return false;
-}
-
 void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
                      const std::string& trailing) {
   write_aligned_name("bind", key, column, out);

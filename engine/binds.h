@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,7 +59,6 @@ class BindGroups {
   // rest: the command after its bind word (never nullptr). Reads key and
   // value and stores them; nothing when either is missing.
   Collected add(Scanner& scanner, const char* rest, uint64_t origin);
-  bool any() const;
   // Writes every category that holds a bind, in category order, sorting
   // each first unless no_sort; comments (may be nullptr) go with their binds.
   void write(OutputText& out, int32_t column, bool no_sort, const CommentTable* comments = nullptr);

@@ -11,6 +11,7 @@
 // unaliasall or cvar_restart clears what came before it, so that is left out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -16,12 +16,6 @@ class OutputText {
   explicit OutputText(std::string& bytes) : bytes_(bytes) {}
   void write(const char* bytes, std::size_t length) { bytes_.append(bytes, length); }
   void put(std::string_view text) { bytes_.append(text); }
-  // Texts from the input are written byte for byte, never used as formats.
-  void print(const char* format, ...)
-#if defined(__GNUC__)
-      __attribute__((format(printf, 2, 3)))
-#endif
-      ;
   void blanks(std::size_t count) { bytes_.append(count, ' '); }
 
  private:

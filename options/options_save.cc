@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "common/format_temp.h"
 #include "engine/output_text.h"
 #include "options/options_file.h"
 #include "platform/replacing_file.h"
@@ -18,7 +17,10 @@ void line(OutputText& out, const char* text) {
 }
 
 void number_line(OutputText& out, const char* key, int32_t value) {
-  out.print("%s = %d%s", key, static_cast<int>(value), kLineEnd);
+  out.put(key);
+  out.put(" = ");
+  out.put(std::to_string(value));
+  out.put(kLineEnd);
 }
 
 }  // namespace
@@ -75,31 +77,30 @@ std::string options_file_text(Settings& s) {
 
 bool save_options(Settings& settings, OptionsFileStatus loaded, SaveErrorReporter& reporter,
                   FileWriter& writer) {
-  const char* path = settings.options_path.c_str();
-  FormatTemp format_temp;
+  const std::string& path = settings.options_path;
   // The user's file is worth more than the settings in memory, which came
   // from the defaults.
   if (loaded == OptionsFileStatus::kUnreadable) {
-    reporter.report(format_temp(
-        "Failed to read\n%s\nat start, so the defaults were used; can't save options over it.",
-        path));
+    reporter.report(
+        ("Failed to read\n" + path +
+         "\nat start, so the defaults were used; can't save options over it.")
+            .c_str());
     return false;
   }
   if (loaded == OptionsFileStatus::kNotUnderstood) {
-    reporter.report(format_temp(
-        "No [options] or [prefixes] line in\n%s\nso it was not read as options; can't save "
-        "options over it.",
-        path));
+    reporter.report(("No [options] or [prefixes] line in\n" + path +
+                     "\nso it was not read as options; can't save options over it.")
+                        .c_str());
     return false;
   }
   ReplacingFile file(writer);
-  if (!file.open(path)) {
-    reporter.report(format_temp("Failed to open\n%s\nfor write, can't save options.", path));
+  if (!file.open(path.c_str())) {
+    reporter.report(("Failed to open\n" + path + "\nfor write, can't save options.").c_str());
     return false;
   }
   file.write(options_file_text(settings));
   if (!file.commit()) {
-    reporter.report(format_temp("Failed to write\n%s\ncan't save options.", path));
+    reporter.report(("Failed to write\n" + path + "\ncan't save options.").c_str());
     return false;
   }
   return true;

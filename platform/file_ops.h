@@ -64,9 +64,6 @@ void discard_temp(TempFile& temp);
 // folder; the new files are in place by then, so that is not reported.
 void sync_folder(const std::string& folder);
 
-// Removes a file; the result is ignored by most callers.
-bool remove_file(const char* path);
-
 // Reads everything that is left of file into bytes. kTooLarge as soon as
 // more than limit bytes arrive, so an endless input (/dev/zero, a pipe that
 // never closes) cannot take all memory.

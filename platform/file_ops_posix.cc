@@ -238,6 +238,4 @@ void sync_folder(const std::string& folder) {
   close(fd);
 }
 
-bool remove_file(const char* path) { return std::remove(path) == 0; }
-
 }  // namespace ordwell

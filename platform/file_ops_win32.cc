@@ -195,6 +195,4 @@ void discard_temp(TempFile& temp) {
 
 void sync_folder(const std::string&) {}
 
-bool remove_file(const char* path) { return DeleteFileW(to_utf16(path).c_str()) != FALSE; }
-
 }  // namespace ordwell

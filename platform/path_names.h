@@ -3,6 +3,7 @@
 // ("cfg\backup" is one folder there), while Windows takes either.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace ordwell {

@@ -3,6 +3,7 @@
 // services and the window code share them without a library of their own.
 #pragma once
 
+#include <cstddef>
 #include <windows.h>
 
 #include <string>

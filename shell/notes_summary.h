@@ -2,6 +2,7 @@
 // notes themselves are listed by the command-line tool.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "cli_fixtures.h"
-#include "cli_runner.h"
+#include "tests/cli/cli_fixtures.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/child_process.h"
 
 namespace ordwell_test {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 TEST_F(CliTest, StreamGivesTheBytesOfTheFileConversion) {
   std::vector<std::string> configs = corpus_files();
@@ -53,7 +52,7 @@ TEST_F(CliTest, InPlaceOnAReadOnlyFileFailsCleanly) {
   write("ro.cfg", kInput);
   write("ok.cfg", kInput);
   ASSERT_EQ(chmod(path("ro.cfg").c_str(), 0444), 0);
-  if (geteuid() == 0) {
+  if (running_as_root()) {
     // The ordinary user owns the folder and both files: only the file's
     // own mode stands in the way, as for a player.
     for (const std::string name : {"", "ro.cfg", "ok.cfg"}) {

@@ -35,8 +35,4 @@ inline const std::string kRunLines =
     "Writing to config...Done.\n"
     "Closing files...Done. Success!\n";
 
-inline bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 }  // namespace ordwell_test

@@ -1,24 +1,8 @@
 #include "tests/engine/engine_fixture.h"
 
-#include "runs/config_run.h"
-
 namespace ordwell_test {
 
 const char kBlankLine[] = " \r\n";
-
-EngineTest::EngineTest() {
-  ordwell::apply_default_options(settings_);
-  // Most tests want the built-in prefixes without the "Failed to load"
-  // message; tests of the empty list clear them again.
-  ordwell::reset_default_prefixes(settings_.prefixes);
-}
-
-bool EngineTest::convert(const std::string& input, const std::string& output) {
-  ordwell::RunRequest request;
-  request.input = input;
-  request.output = output;
-  return ordwell::tidy_config(request, settings_, log_).success;
-}
 
 std::string EngineTest::convert_text(const std::string& input) {
   return ordwell::convert_text(input, settings_, log_).output;
@@ -46,7 +30,8 @@ std::string EngineTest::write_binds() {
 }
 
 std::string EngineTest::write_variables() {
-  return capture_output([&](ordwell::OutputText& out) { variables().write(out, settings_); });
+  return capture_output(
+      [this](ordwell::OutputText& out) { variables().write(out, settings_); });
 }
 
 void EngineTest::fresh() {

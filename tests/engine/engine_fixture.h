@@ -1,7 +1,7 @@
-// Shared set-up for the engine tests: default settings with the built-in
-// prefixes, a recording log, a private temporary directory, and the engine's
-// pieces (scanner, bind and variable groups, a whole conversion) made fresh
-// for each test.
+// The engine tests' sandbox: the shared one (default settings with the
+// built-in prefixes, a recording log, a private temporary directory) and the
+// engine's pieces (scanner, bind and variable groups, a whole conversion)
+// made fresh for each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,21 +18,13 @@
 #include "engine/output_text.h"
 #include "engine/scanner.h"
 #include "engine/variables.h"
+#include "tests/support/sandbox.h"
 #include "tests/support/test_support.h"
 
 namespace ordwell_test {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public SandboxTest {
  protected:
-  EngineTest();
-
-  // A path inside this test's own temporary directory.
-  std::string path(const std::string& name) const { return temp_.path(name); }
-  const std::string& dir() const { return temp_.path(); }
-
-  // Converts the file input into the file output as the window's Generate
-  // does; true on "Done. Success!".
-  bool convert(const std::string& input, const std::string& output);
   // Converts text in memory with settings_ and returns the document.
   std::string convert_text(const std::string& input);
 
@@ -50,12 +42,9 @@ class EngineTest : public ::testing::Test {
   // Drops the pieces: the next use starts a new conversion.
   void fresh();
 
-  ordwell::Settings settings_;
-  RecordingLog log_;
   ordwell::Scanner scanner_;
 
  private:
-  ScopedTempDir temp_;
   std::unique_ptr<ordwell::BindGroups> binds_;
   std::unique_ptr<ordwell::VariableGroups> variables_;
   std::unique_ptr<ordwell::Conversion> conversion_;

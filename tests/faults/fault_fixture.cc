@@ -1,18 +1,15 @@
 #include "tests/faults/fault_fixture.h"
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-
-#include "runs/config_run.h"
 
 namespace ordwell_faults {
 
@@ -33,8 +30,6 @@ FileSizeLimit::~FileSizeLimit() {
   std::signal(SIGXFSZ, old_handler_);
 }
 
-bool running_as_root() { return geteuid() == 0; }
-
 mode_t mode_of(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return 0;
@@ -43,8 +38,6 @@ mode_t mode_of(const std::string& path) {
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-constexpr int kCannotDropExit = 99;
 constexpr int kReportFailedExit = 98;
 // Each record of the child's report: its kind, then the text's length.
 constexpr std::size_t kRecordHead = 1 + sizeof(uint32_t);
@@ -63,41 +56,13 @@ void send_texts(int fd, char kind, const std::vector<std::string>& texts) {
   }
 }
 
-bool drop_to_nobody(const std::string& dir) {
-  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return false;
-  // A temporary directory under a private parent stays out of reach.
-  return access(dir.c_str(), R_OK | X_OK) == 0;
+// In the child: becomes the ordinary user, who must still reach dir (a
+// temporary directory under a private parent stays out of reach).
+bool drop_to_nobody_with(const std::string& dir) {
+  return ordwell_test::drop_to_nobody() && access(dir.c_str(), R_OK | X_OK) == 0;
 }
 
 }  // namespace
-
-std::string read_everything(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
-}
-
-// The settings a front end has after load_options found no options file.
-FaultTest::FaultTest() {
-  ordwell::apply_default_options(settings_);
-  ordwell::reset_default_prefixes(settings_.prefixes);
-}
-
-Names FaultTest::entries(const std::string& sub) const {
-  return ordwell_test::list_directory(sub.empty() ? dir() : path(sub));
-}
-
-bool FaultTest::convert(const std::string& input, const std::string& output,
-                        ordwell::FileWriter& writer) {
-  ordwell::RunRequest request;
-  request.input = input;
-  request.output = output;
-  return ordwell::tidy_config(request, settings_, log_, writer).success;
-}
 
 ChildRun FaultTest::run_in_child(const std::function<bool()>& body, bool* result,
                                  bool unprivileged) {
@@ -115,7 +80,7 @@ ChildRun FaultTest::run_in_child(const std::function<bool()>& body, bool* result
   const pid_t child = fork();
   if (child == 0) {
     close(pipe_fds[0]);
-    if (drop && !drop_to_nobody(dir())) _exit(kCannotDropExit);
+    if (drop && !drop_to_nobody_with(dir())) _exit(ordwell_test::kCannotDropExit);
     log_.messages.clear();
     reporter_.texts.clear();
     const char ok = body() ? 1 : 0;
@@ -133,7 +98,7 @@ ChildRun FaultTest::run_in_child(const std::function<bool()>& body, bool* result
   if (drop) {
     EXPECT_EQ(chmod(dir().c_str(), 0700), 0);
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDropExit) return ChildRun::kCannotDrop;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == ordwell_test::kCannotDropExit) return ChildRun::kCannotDrop;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
   EXPECT_FALSE(report.empty());
   if (report.empty()) return ChildRun::kRan;

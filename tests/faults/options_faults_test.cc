@@ -29,17 +29,11 @@ class OptionsFaultTest : public FaultTest {
   void SetUp() override {
     // As at start-up: load_options appends to an empty prefix list.
     ordwell::clear_prefixes(settings_.prefixes);
-    options_path_ = path("cfg_options.txt");
-    settings_.options_path = options_path_;
+    use_options_file();
     // Settings worth saving: not the defaults a lost file would give.
     settings_.blanks_sets = 44;
     std::snprintf(settings_.intro_msg, sizeof settings_.intro_msg, "%s", "kept intro");
   }
-  bool save(OptionsFileStatus loaded = OptionsFileStatus::kLoaded,
-            ordwell::FileWriter& writer = ordwell::system_file_writer()) {
-    return ordwell::save_options(settings_, loaded, reporter_, writer);
-  }
-  OptionsFileStatus load() { return ordwell::load_options(settings_, log_); }
   std::string open_failed() const {
     return "Failed to open\n" + options_path_ + "\nfor write, can't save options.";
   }
@@ -66,7 +60,6 @@ class OptionsFaultTest : public FaultTest {
     EXPECT_EQ(settings_.seta, 0);
     EXPECT_EQ(settings_.prefixes.count, 18);
   }
-  std::string options_path_;
 };
 
 TEST_F(OptionsFaultTest, ReadOnlyFileIsKept) {
@@ -90,8 +83,7 @@ TEST_F(OptionsFaultTest, PathIsADirectory) {
 }
 
 TEST_F(OptionsFaultTest, DirectoryMissing) {
-  options_path_ = path("none/cfg_options.txt");
-  settings_.options_path = options_path_;
+  use_options_file("none/cfg_options.txt");
   EXPECT_FALSE(save(OptionsFileStatus::kMissing));
   EXPECT_EQ(reporter_.texts, Names{open_failed()});
   EXPECT_EQ(entries(), Names{});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "options/options_file.h"
-#include "tests/options/options_fixture.h"
+#include "tests/support/sandbox.h"
 
 namespace ordwell_test {
 namespace {
@@ -21,7 +21,7 @@ const std::vector<std::string> kBuiltIn = {
     "cg_", "cl_",  "m_",  "com_", "r_",       "net_", "vid_", "s_",  "sv_",
     "g_",  "bot_", "in_", "scr_", "joy_con_", "cm_",  "ui_",  "vm_", "gl_"};
 
-using LoadOptionsTest = OptionsTest;
+using LoadOptionsTest = StartUpTest;
 
 TEST_F(LoadOptionsTest, MissingFileGivesDefaultsAndBuiltInPrefixes) {
   settings_.blanks_sets = 99;  // anything left over is replaced
@@ -61,7 +61,7 @@ struct KeyCase {
 // Test names in ctest show the case name, not the bytes.
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyLines : public OptionsTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeyLines : public StartUpTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyLines, SetFields) {
   const KeyCase& c = GetParam();
@@ -96,8 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MinusAwayFromDigitsIsNoSign", "[options]\r\nblanks_sets = -x12\r\n", 0, 0, 0,
                 12, 20, 30},
         KeyCase{"ColumnAboveTheWidestIsTheWidest",
-                "[options]\r\nblanks_sets = 1025\r\nblanks_binds = 5000\r\n", 0, 0, 0,
-                1024, 1024, 30},
+                "[options]\r\nblanks_sets = 1025\r\nblanks_binds = 5000\r\n"
+                "blanks_aliases = 2000\r\n",
+                0, 0, 0, 1024, 1024, 1024},
+        KeyCase{"ColumnsUpToTheWidestKept",
+                "[options]\r\nblanks_sets = 1024\r\nblanks_binds = 1023\r\n", 0, 0, 0,
+                1024, 1023, 30},
         KeyCase{"ColumnWithoutDigitsIsZero", "[options]\r\nblanks_binds = x\r\n", 0, 0, 0, 30,
                 0, 30},
         KeyCase{"BlanksBindIsNoKey", "[options]\r\nblanks_bind = 5\r\n", 0, 0, 0, 30, 20, 30},
@@ -124,7 +128,7 @@ struct KeepCommentsCase {
 
 void PrintTo(const KeepCommentsCase& c, std::ostream* os) { *os << c.name; }
 
-class KeepCommentsLines : public OptionsTest,
+class KeepCommentsLines : public StartUpTest,
                           public ::testing::WithParamInterface<KeepCommentsCase> {};
 
 TEST_P(KeepCommentsLines, SetFlag) {
@@ -164,7 +168,7 @@ struct IntroCase {
 // Test names in ctest show the case name, not the bytes.
 void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.name; }
 
-class IntroLines : public OptionsTest, public ::testing::WithParamInterface<IntroCase> {};
+class IntroLines : public StartUpTest, public ::testing::WithParamInterface<IntroCase> {};
 
 TEST_P(IntroLines, SetIntro) {
   std::strcpy(settings_.intro_msg, "old");
@@ -199,7 +203,7 @@ struct PrefixCase {
 // Test names in ctest show the case name, not the bytes.
 void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
 
-class PrefixLines : public OptionsTest, public ::testing::WithParamInterface<PrefixCase> {};
+class PrefixLines : public StartUpTest, public ::testing::WithParamInterface<PrefixCase> {};
 
 TEST_P(PrefixLines, FillList) {
   write_options(GetParam().file);

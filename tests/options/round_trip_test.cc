@@ -10,12 +10,14 @@
 #include "common/limits.h"
 #include "engine/conversion.h"
 #include "options/options_file.h"
-#include "tests/options/options_fixture.h"
+#include "tests/support/sandbox.h"
 
 namespace ordwell_test {
 namespace {
 
 using ordwell::kMaxIntroLength;
+// The options file read and written by a record as at start-up.
+using OptionsTest = StartUpTest;
 
 // Blanks, tabs, capitals, percent signs and "//": everything an intro may
 // hold except a double quote and a line feed.
@@ -27,13 +29,13 @@ std::string intro_of_length(std::size_t length) {
   return text;
 }
 
-class IntroRoundTrip : public OptionsTest, public ::testing::WithParamInterface<std::size_t> {};
+class IntroRoundTrip : public StartUpTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(IntroRoundTrip, ReadsBackWhole) {
   const std::string intro = intro_of_length(GetParam());
   std::memcpy(settings_.intro_msg, intro.c_str(), intro.size() + 1);
   ASSERT_TRUE(save());
-  restart();
+  start_up();
   load();
   EXPECT_EQ(std::string(settings_.intro_msg), intro);
 }
@@ -50,7 +52,7 @@ struct LongIntroCase {
 // Test names in ctest show the case name, not the bytes.
 void PrintTo(const LongIntroCase& c, std::ostream* os) { *os << c.name; }
 
-class LongIntro : public OptionsTest, public ::testing::WithParamInterface<LongIntroCase> {};
+class LongIntro : public StartUpTest, public ::testing::WithParamInterface<LongIntroCase> {};
 
 TEST_P(LongIntro, IsCutToTheLimit) {
   const std::string intro = intro_of_length(5000);
@@ -82,7 +84,7 @@ TEST_F(OptionsTest, WholeRecordRoundTrips) {
     wanted.push_back(prefix);
   }
   ASSERT_TRUE(save());
-  restart();
+  start_up();
   std::strcpy(s.intro_msg, "not yet read");
   load();
   EXPECT_EQ(s.seta, 1);

@@ -8,12 +8,12 @@
 
 #include "options/options_file.h"
 #include "tests/options/default_layout.h"
-#include "tests/options/options_fixture.h"
+#include "tests/support/sandbox.h"
 
 namespace ordwell_test {
 namespace {
 
-using SaveOptionsTest = OptionsTest;
+using SaveOptionsTest = StartUpTest;
 
 void add(ordwell::Settings& s, const char* prefix) {
   std::string copy = prefix;
@@ -25,7 +25,7 @@ TEST_F(SaveOptionsTest, MissingFileThenSaveWritesTheDefaultLayout) {
   ASSERT_TRUE(ordwell::save_options(settings_, loaded, reporter_));
   EXPECT_EQ(read_options(), kDefaultOptionsFile);
   EXPECT_TRUE(reporter_.texts.empty());
-  EXPECT_EQ(list_directory(dir_.path()), std::vector<std::string>{"cfg_options.txt"});
+  EXPECT_EQ(list_directory(dir()), std::vector<std::string>{"cfg_options.txt"});
 }
 
 TEST_F(SaveOptionsTest, EmptyPrefixListIsSavedAsTheBuiltInOne) {
@@ -91,7 +91,7 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
             " \r\n"
             "// End Of File \r\n"
             " \r\n");
-  EXPECT_EQ(list_directory(dir_.path()), std::vector<std::string>{"cfg_options.txt"});
+  EXPECT_EQ(list_directory(dir()), std::vector<std::string>{"cfg_options.txt"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // private temporary directory, and small file helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ class RecordingReporter : public ordwell::SaveErrorReporter {
   std::vector<std::string> texts;
 };
 
+// Names parameterised cases after their "name" field.
+struct CaseName {
+  template <typename Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& param_info) const {
+    return param_info.param.name;
+  }
+};
+
 // A directory of its own for one test, removed with everything in it when
 // the object goes.
 class ScopedTempDir {
@@ -41,6 +51,10 @@ class ScopedTempDir {
  private:
   std::string path_;
 };
+
+inline bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);

@@ -335,7 +335,13 @@ test('every control is labelled, and a config is picked, tidied and saved from t
     visited.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
   assert.equal(visited[visited.length - 1], 'config-file', 'reached by Tab: ' + visited.join(', '));
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Space')]);
+  // Waiting for the chooser asks the browser to hand it over, a message the
+  // key press could overtake under load (the browser would then show its own
+  // dialog, which headless drops); a round trip to the page settles it first.
+  const chooserShown = page.waitForEvent('filechooser');
+  await page.evaluate(() => document.activeElement.id);
+  await page.keyboard.press('Space');
+  const chooser = await chooserShown;
   await chooser.setFiles(example);
   await page.waitForSelector('#result:not([hidden])');
 

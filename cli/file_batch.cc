@@ -15,13 +15,9 @@ namespace {
 
 constexpr char kOutOfMemory[] = "Error: Not enough memory.\r\n";
 
-// Where one FILE's conversion goes: "" for the derived name.
-std::string output_for(const CliArguments& cli, const std::string& input) {
-  if (cli.in_place) return input;
-  if (cli.has_output) return cli.output;
-  if (input == kStreamName) return kStreamName;
-  return std::string();
-}
+// Where one FILE's conversion goes. The pipeline itself sends standard input to standard output, replaces the
+// input for --in-place and derives the a_ name; only -o is ours to pass on.
+std::string output_for(const CliArguments& cli) { return cli.has_output ? cli.output : std::string(); }
 
 bool uses_derived_outputs(const CliArguments& cli) {
   return !cli.in_place && !cli.has_output && !cli.compare;
@@ -68,7 +64,7 @@ RunOutcome tidy_one_file(const CliArguments& cli, const std::string& input,
                          const Settings& settings, TerminalLog& log, FileWriter& writer) {
   RunRequest request;
   request.input = input;
-  request.output = output_for(cli, input);
+  request.output = output_for(cli);
   request.streams = true;
   request.in_place = cli.in_place;
   request.refuse_binary = true;

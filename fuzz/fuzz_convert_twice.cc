@@ -1,0 +1,48 @@
+// A conversion is a function of its input and options alone:
+//   - tidying the tidied config gives the same bytes, whatever the options
+//     (but for inputs with a "/*": a block spanning lines keeps whatever it
+//     encloses as comment lines, Ordwell's own banners among them);
+//   - a second run of the input, after the run of its tidied config, gives
+//     the same bytes as the first.
+// Three conversions per input: the input, its tidied config, the input again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/settings.h"
+#include "engine/conversion.h"
+#include "fuzz/convert_settings.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using fuzz::printable;
+
+// What a long config holds, a few hundred bytes of it hold too; the
+// second conversion reads the tidied config, up to 1024 blanks a line.
+constexpr std::size_t kMaxFuzzInput = 1024;
+
+void check_tidied_twice_and_again(const std::string& input, const ordwell::Settings& settings) {
+  const ordwell::ConversionResult first = ordwell::convert_text(input, settings);
+  const ordwell::ConversionResult second = ordwell::convert_text(first.output, settings);
+  FUZZ_CHECK(input.find("/*") != std::string::npos || second.output == first.output,
+             "tidying the tidied config changed it:\n" + printable(first.output, 2500) + "\n---\n" +
+                 printable(second.output, 2500));
+  FUZZ_CHECK(ordwell::convert_text(input, settings).output == first.output, "a second run gave other bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::default_max_len(argc, argv, kMaxFuzzInput);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size > kMaxFuzzInput) return 0;
+  ordwell::Settings settings;
+  fuzz::choose_settings(fuzz::hash_bytes(data, size), settings);
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  check_tidied_twice_and_again(input, settings);
+  return 0;
+}

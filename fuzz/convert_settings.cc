@@ -11,7 +11,13 @@
 namespace fuzz {
 namespace {
 
-constexpr int32_t kColumns[] = {30, 20, 0, -3, 1, 12, 30, 20, 1024, 1025, 2, 7, INT32_MAX, INT32_MIN, 1023, 5};
+constexpr int32_t kColumns[] = {30, 20, 0, -3, 1, 12, 30, 20, 40, 3, 2, 7, 24, INT32_MIN, 8, 5};
+// Columns at and beyond kMaxColumn make every line of the tidied config a
+// kilobyte of blanks, and the conversion of the tidied config and the
+// model's run over it cost ten times the input's: one input in
+// kWideColumnsOneIn gets them, in one column kind or in all three.
+constexpr int32_t kWideColumns[] = {1023, 1024, 1025, INT32_MAX};
+constexpr uint64_t kWideColumnsOneIn = 16;
 // nullptr: the built-in intro.
 constexpr const char* kIntros[] = {nullptr, "", "Made by hand // with \"quotes\"", "  tabs\tand blanks  "};
 // An empty prefix matches every name.
@@ -51,6 +57,12 @@ void choose_settings(uint64_t h, ordwell::Settings& s) {
   s.blanks_sets = kColumns[(h >> 3) & 15];
   s.blanks_binds = kColumns[(h >> 7) & 15];
   s.blanks_aliases = kColumns[(h >> 11) & 15];
+  if ((h >> 23) % kWideColumnsOneIn == 0) {
+    const uint64_t kinds = (h >> 27) & 3;  // sets, binds, aliases, or all three
+    if (kinds == 0 || kinds == 3) s.blanks_sets = kWideColumns[(h >> 3) & 3];
+    if (kinds == 1 || kinds == 3) s.blanks_binds = kWideColumns[(h >> 7) & 3];
+    if (kinds == 2 || kinds == 3) s.blanks_aliases = kWideColumns[(h >> 11) & 3];
+  }
   const char* intro = kIntros[(h >> 15) & 3];
   std::strcpy(s.intro_msg, intro != nullptr ? intro : ordwell::kDefaultIntroMessage);
   s.prefixes = lists.kinds[(h >> 17) & 3];

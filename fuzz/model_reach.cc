@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/console_commands.h"
@@ -106,18 +107,28 @@ bool all_blank(const std::string& word) {
   return true;
 }
 
-bool is_set_word(std::string word) {
+std::string lowered(std::string word) {
   for (char& c : word) c = lower(c);
-  return word == "set" || word == "seta" || word == "sets" || word == "setu";
+  return word;
 }
 
-// A variable without a name: a command whose first word is a quoted blank
-// or nothing, or such a name after a set word. Ordwell drops the line; the
-// games create a variable of that name when a set word names it, and the
-// model does so for the bare form as well.
-bool sets_a_variable_without_a_name(const std::vector<std::string>& words) {
+bool is_set_word(const std::string& lowered_word) {
+  return lowered_word == "set" || lowered_word == "seta" || lowered_word == "sets" || lowered_word == "setu";
+}
+
+// The words that name what they set: a variable, an alias, a key.
+bool is_naming_word(const std::string& word) {
+  const std::string low = lowered(word);
+  return is_set_word(low) || low == "alias" || low == "bind";
+}
+
+// A setting without a name: a command whose first word is a quoted blank or
+// nothing, or such a name after a set word, alias or bind. Ordwell drops the
+// line; the games create a variable or an alias of that name, and the model
+// does so for the bare form as well.
+bool sets_something_without_a_name(const std::vector<std::string>& words) {
   if (words.empty()) return false;
-  return all_blank(words[0]) || (words.size() >= 2 && is_set_word(words[0]) && all_blank(words[1]));
+  return all_blank(words[0]) || (words.size() >= 2 && is_naming_word(words[0]) && all_blank(words[1]));
 }
 
 // A name set by two of seta, sets and setu: the game keeps both flags,
@@ -127,17 +138,63 @@ class FlagWords {
   // False once a name has met a second flagged word.
   bool add(const std::vector<std::string>& words) {
     if (words.size() < 2) return true;
-    std::string word = words[0];
-    for (char& c : word) c = lower(c);
+    const std::string word = lowered(words[0]);
     if (word != "seta" && word != "sets" && word != "setu") return true;
-    std::string name = words[1];
-    for (char& c : name) c = lower(c);
-    const auto [at, added] = words_.emplace(name, word);
+    const auto [at, added] = words_.emplace(lowered(words[1]), word);
     return added || at->second == word;
   }
 
  private:
   std::map<std::string, std::string> words_;
+};
+
+// A variable's third word (set name value third, or name value third)
+// holding a "//" or "/*": Ordwell writes it unquoted after the value, where
+// ioquake3 ends the word at the comment.
+bool third_word_with_a_comment(const std::vector<std::string>& words) {
+  if (words.empty()) return false;
+  const std::size_t third = is_set_word(lowered(words[0])) ? 3 : 2;
+  if (words.size() <= third) return false;
+  return words[third].find("//") != std::string::npos || words[third].find("/*") != std::string::npos;
+}
+
+// A call of an alias that a later unalias or unaliasall removes: the game
+// ran it, Ordwell drops the call with the definition.
+class RemovedAliasCalls {
+ public:
+  // False once an alias called earlier is removed.
+  bool add(const std::vector<std::string>& words) {
+    if (words.empty()) return true;
+    const std::string word = lowered(words[0]);
+    if (word == "alias") {
+      if (words.size() >= 2) defined_.insert(lowered(words[1]));
+    } else if (word == "unaliasall") {
+      return called_.empty();
+    } else if (word == "unalias") {
+      return words.size() < 2 || called_.count(lowered(words[1])) == 0;
+    } else if (defined_.count(word) != 0) {
+      called_.insert(word);
+    }
+    return true;
+  }
+
+ private:
+  std::set<std::string> defined_;
+  std::set<std::string> called_;
+};
+
+// Readings where the tidied config does not leave the game's state yet:
+// each is Ordwell's to mend, and left out here so that the check goes on
+// finding others.
+class NotKeptYet {
+ public:
+  bool add(const std::vector<std::string>& words) {
+    return !flag_words_.add(words) || third_word_with_a_comment(words) || !alias_calls_.add(words);
+  }
+
+ private:
+  FlagWords flag_words_;
+  RemovedAliasCalls alias_calls_;
 };
 
 const ordwell_test::CommandNames& command_names() {
@@ -153,18 +210,17 @@ const ordwell_test::CommandNames& command_names() {
 
 bool within_the_model(const std::string& text) {
   if (text.find('\0') != std::string::npos || text.find("/*") != std::string::npos) return false;
-  std::string lowered = text;
-  for (char& c : lowered) c = lower(c);
-  if (binds_an_upper_case_letter(lowered, text)) return false;
+  const std::string low = lowered(text);
+  if (binds_an_upper_case_letter(low, text)) return false;
   // Warsow's setau / setas: variables to Ordwell, unknown commands to
   // Quake Live, whose order the sorting changes.
-  if (lowered.find("setau") != std::string::npos || lowered.find("setas") != std::string::npos) return false;
-  if (defines_an_alias_named_like_a_command(lowered)) return false;
-  FlagWords flag_words;
+  if (low.find("setau") != std::string::npos || low.find("setas") != std::string::npos) return false;
+  if (defines_an_alias_named_like_a_command(low)) return false;
+  NotKeptYet not_kept_yet;
   for (const std::string& line : model_split_lines(text)) {
     if (line_outside_the_model(line)) return false;
     for (const std::vector<std::string>& words : rough_commands(line)) {
-      if (sets_a_variable_without_a_name(words) || !flag_words.add(words)) return false;
+      if (sets_something_without_a_name(words) || not_kept_yet.add(words)) return false;
     }
   }
   return true;

@@ -19,11 +19,13 @@ constexpr std::size_t kMaxModelLine = 1000;
 // a "//" inside a word (ioquake3 ends the word there), a quote opening
 // inside a word (kept as written and run after the settings, since engines
 // read it two ways), upper-case letter keys, Warsow's set words, aliases
-// named after a word Ordwell reads itself, very long lines, a variable
-// whose name is an empty or blank quoted word (Ordwell drops the line), and
-// a variable given two different flags by seta, sets and setu (which
-// Ordwell does not keep yet: the later word wins). text is the decoded
-// config.
+// named after a word Ordwell reads itself, very long lines, and a variable,
+// alias or bind whose name is an empty or blank quoted word (Ordwell drops
+// the line). Also outside, until Ordwell keeps them: a variable given two
+// different flags by seta, sets and setu (the later word wins), a
+// variable's third word holding a comment mark (written unquoted), and a
+// call of an alias that a later unalias or unaliasall removes (the call is
+// dropped). text is the decoded config.
 bool within_the_model(const std::string& text);
 
 // What exec'ing text leaves behind in Quake Live.

@@ -8,6 +8,7 @@
 #include "engine/collected.h"
 #include "engine/document.h"
 #include "engine/own_lines.h"
+#include "engine/plan_words.h"
 
 namespace ordwell {
 namespace {
@@ -42,6 +43,11 @@ bool holds_command_semicolon(std::string_view comment) {
   }
   return false;
 }
+
+// The ordinal of a line's first command is one above this: commands are
+// numbered by line and by their place in it, so both passes number them
+// alike even where the first one skips lines.
+uint64_t line_ordinal_base(uint32_t sequence) { return static_cast<uint64_t>(sequence) << 32; }
 
 std::string lowered(std::string text) {
   lowercase_ascii(text);
@@ -106,7 +112,8 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   }
 }
 
-void Conversion::plan_line(std::string_view line, uint32_t number) {
+void Conversion::plan_line(std::string_view line, uint32_t number, uint32_t sequence) {
+  plan_ordinal_ = line_ordinal_base(sequence);
   std::string_view rest;
   if (block_comment_line(line, closed_later(line), plan_block_comment_, rest)) {
     if (rest.empty()) return;
@@ -496,7 +503,8 @@ void Conversion::comment_line(std::string_view comment, LinePlace place) {
   pending_comments_.emplace_back(comment);
 }
 
-void Conversion::read_line(std::string_view line, LinePlace place) {
+void Conversion::read_line(std::string_view line, LinePlace place, uint32_t sequence) {
+  ordinal_ = line_ordinal_base(sequence);
   std::string_view rest;
   if (block_comment_line(line, closed_later(line), in_block_comment_, rest)) {
     if (rest.empty()) {
@@ -574,9 +582,10 @@ void Conversion::read_line(std::string_view line, LinePlace place) {
 
 void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
   const std::string_view text(line);
-  plan_line(text, number);
+  const uint32_t sequence = ++line_sequence_;
+  plan_line(text, number, sequence);
   settle_plan();
-  read_line(text, LinePlace{number, offset});
+  read_line(text, LinePlace{number, offset}, sequence);
 }
 
 bool Conversion::closed_later(std::string_view line) const {
@@ -592,9 +601,19 @@ void Conversion::read(std::string_view bytes) {
   last_block_close_ = bytes.rfind(kBlockClose);
   // First what clears what: a bind is left out when a later unbindall or
   // unbind undoes it, which only the rest of the file tells.
-  for_each_line(bytes, [this](std::string_view line, LinePlace place) { plan_line(line, place.number); });
+  // Only lines with a word the plan reads are cut for it.
+  std::size_t next_word = next_plan_word(bytes, 0);
+  for_each_line(bytes, [&](std::string_view line, LinePlace place) {
+    if (next_word < place.offset) next_word = next_plan_word(bytes, place.offset);
+    if (next_word < place.offset + line.size()) plan_line(line, place.number, place.number);
+  });
   settle_plan();
-  for_each_line(bytes, [this](std::string_view line, LinePlace place) { read_line(line, place); });
+  uint32_t last_line = 0;
+  for_each_line(bytes, [&](std::string_view line, LinePlace place) {
+    read_line(line, place, place.number);
+    last_line = place.number;
+  });
+  line_sequence_ = last_line;
   finish();
   text_ = std::string_view();
   std::string().swap(decoded_);

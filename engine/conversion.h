@@ -119,10 +119,12 @@ class Conversion {
 
   template <typename Fn>
   void for_each_line(std::string_view text, Fn fn);
-  void plan_line(std::string_view line, uint32_t number);
+  // sequence: the line's place among all lines read (its number in read);
+  // the ordinals of its commands follow from it.
+  void plan_line(std::string_view line, uint32_t number, uint32_t sequence);
   void settle_plan();
   bool closed_later(std::string_view line) const;
-  void read_line(std::string_view line, LinePlace place);
+  void read_line(std::string_view line, LinePlace place, uint32_t sequence);
   Landing dispatch(std::string_view command, LinePlace place, bool& dropped, bool& words_ignored);
   Landing add_item(CommandItem::Group group, std::string text, LinePlace place, bool leading);
   Landing add_clearing(CommandItem::Group group, std::string text, LinePlace place, bool leading);
@@ -162,9 +164,10 @@ class Conversion {
   CommentTable comments_;
 
   Plan plan_;
-  uint64_t plan_ordinal_ = 0;  // commands planned so far
+  uint32_t line_sequence_ = 0;  // lines read so far, by read and dispatch_line
+  uint64_t plan_ordinal_ = 0;   // the last command planned
   bool plan_block_comment_ = false;
-  uint64_t ordinal_ = 0;  // commands read so far
+  uint64_t ordinal_ = 0;  // the last command read
   bool settings_seen_ = false;
   uint64_t last_setting_ordinal_ = 0;
   ItemList leading_;  // before the first setting

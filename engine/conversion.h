@@ -27,6 +27,7 @@
 #include "engine/entry_list.h"
 #include "engine/line_cutter.h"
 #include "engine/notes.h"
+#include "engine/output_text.h"
 #include "engine/scanner.h"
 #include "engine/variables.h"
 
@@ -43,8 +44,11 @@ class Conversion {
   // and a line is read whole, however long. UTF-16 (with its mark) is read
   // as its UTF-8 text, a UTF-8 mark is skipped. Call once.
   void read(std::string_view bytes);
-  // The organised document. Call once, after read.
+  // The organised document. Call one of them once, after read.
   std::string write();
+  // The same bytes, handed to sink in pieces as they are written; returns
+  // their number.
+  std::size_t write(OutputSink& sink);
 
   // The lines that did not come through as written, in line order, the
   // first kMaxListedNoteLines of them; complete once read has returned.
@@ -149,6 +153,7 @@ class Conversion {
   void note(LinePlace place, NoteKind kind, uint32_t by_line = 0, bool in_line_order = true);
   void finish();
   std::string line_text(uint32_t offset) const;
+  void write_document(OutputText& out);
   void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
   // About the size of what write gives, for reserving it.
   std::size_t output_estimate() const;

@@ -124,7 +124,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number, uint32_t sequ
     const uint64_t ordinal = ++plan_ordinal_;
     command_.assign(command);
     const char* after = scanner_.read_token(command_.c_str());
-    const CommandClass word = classify_command(scanner_.token());
+    const CommandClass word = classify_command(scanner_.token_view());
     const Clearing here{ordinal, number};
     switch (word.kind) {
       case CommandKind::kUnbindAll:
@@ -138,7 +138,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number, uint32_t sequ
         break;
       case CommandKind::kAlias: {
         const char* position = scanner_.read_token(after);
-        const std::string name = lowered(scanner_.token());
+        const std::string name = lowered(std::string(scanner_.token_view()));
         // An alias line without a text defines nothing.
         if (!name.empty() && read_command_value(scanner_, position).present) {
           plan_.alias_definitions.emplace_back(name, here);
@@ -148,7 +148,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number, uint32_t sequ
       case CommandKind::kUnbind:
       case CommandKind::kUnalias: {
         scanner_.read_token(after);
-        std::string key = scanner_.token();
+        std::string key(scanner_.token_view());
         if (key.empty()) break;
         if (word.kind == CommandKind::kUnbind) {
           normalise_key(key);
@@ -267,7 +267,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   command_.assign(command);
   const char* text = command_.c_str();
   const char* rest = scanner_.read_token(text);
-  const std::string word = scanner_.token();
+  const std::string word(scanner_.token_view());
   CommandClass kind = classify_command(word);
   if (kind.kind == CommandKind::kVariable) {
     // A call of an alias defined above it (a line that the tidied file
@@ -290,7 +290,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   switch (kind.kind) {
     case CommandKind::kBind: {
       const char* position = scanner_.read_token(rest);
-      std::string key = scanner_.token();
+      std::string key(scanner_.token_view());
       if (key.empty()) break;
       normalise_key(key);
       const CommandValue value = read_command_value(scanner_, position);
@@ -328,7 +328,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
 
     case CommandKind::kAlias: {
       const char* position = scanner_.read_token(rest);
-      const std::string name = scanner_.token();
+      const std::string name(scanner_.token_view());
       if (name.empty()) break;
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;
@@ -349,7 +349,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
 
     case CommandKind::kExec: {
       const char* position = scanner_.read_token(rest);
-      const std::string name = scanner_.token();
+      const std::string name(scanner_.token_view());
       if (name.empty()) break;
       words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
       exec_list_.add_or_replace(name.c_str(), "0");
@@ -379,7 +379,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
     case CommandKind::kUnbind:
     case CommandKind::kUnalias: {
       const char* position = scanner_.read_token(rest);
-      std::string key = scanner_.token();
+      std::string key(scanner_.token_view());
       if (key.empty()) break;
       words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
       const bool unbind = kind.kind == CommandKind::kUnbind;
@@ -414,7 +414,7 @@ Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const cha
   const bool leading = !settings_seen_;
   const char* name_from = kind == CommandKind::kVariable ? text : rest;
   scanner_.read_token(name_from);
-  std::string name = scanner_.token();
+  std::string name(scanner_.token_view());
   // The name as the Quake 3 family reads it: up to the quote.
   name = name.substr(0, name.find('"'));
   const bool known_name = !name.empty();

@@ -56,7 +56,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   }
   const char* position = scanner.read_token(text);
   if (scanner.token()[0] == '\0') return result;
-  std::string name = scanner.token();
+  std::string name(scanner.token_view());
 
   // The value's words. One is the value; two are the value and a flag
   // (Quake 2's "u" / "s"), kept as written; three or more are one value,
@@ -71,9 +71,9 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) break;
     ++words;
     if (words == 1) {
-      value = scanner.token();
+      value = scanner.token_view();
     } else if (words == 2) {
-      flag = scanner.token();
+      flag = scanner.token_view();
     } else {
       if (words == 3) {
         value += ' ';
@@ -81,7 +81,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
         flag.clear();
       }
       value += ' ';
-      value += scanner.token();
+      value += scanner.token_view();
     }
     if (position == nullptr) break;
   }

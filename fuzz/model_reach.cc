@@ -19,8 +19,8 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 // A bind of an upper-case letter: one key with the lower-case letter in
 // ioquake3, another key in id's engines and Call of Duty, so Ordwell keeps
 // its case and the two readings part.
-bool binds_an_upper_case_letter(const std::string& lowered, const std::string& text) {
-  for (std::size_t at = lowered.find("bind"); at != std::string::npos; at = lowered.find("bind", at + 1)) {
+bool binds_an_upper_case_letter(const std::string& low, const std::string& text) {
+  for (std::size_t at = low.find("bind"); at != std::string::npos; at = low.find("bind", at + 1)) {
     std::size_t key = at + 4;
     if (key >= text.size()) break;
     while (key < text.size() && text[key] != '\n' && text[key] != '\r' && blank(text[key])) ++key;
@@ -35,17 +35,17 @@ bool binds_an_upper_case_letter(const std::string& lowered, const std::string& t
 // "alias bind x": whether a later "bind k v" then calls the alias or binds a
 // key depends on the engine (Quake, Quake 2 and DarkPlaces run the command,
 // Xash3D and the model the alias); Ordwell keeps it a bind.
-bool defines_an_alias_named_like_a_command(const std::string& lowered) {
+bool defines_an_alias_named_like_a_command(const std::string& low) {
   static const char* const kOwnWords[] = {"bind",  "unbind",  "unbindall",  "set",          "seta", "sets",
                                           "setu",  "exec",    "alias",      "unalias",      "unaliasall",
                                           "cvar_restart"};
-  for (std::size_t at = lowered.find("alias"); at != std::string::npos; at = lowered.find("alias", at + 1)) {
+  for (std::size_t at = low.find("alias"); at != std::string::npos; at = low.find("alias", at + 1)) {
     std::size_t i = at + 5;
-    while (i < lowered.size() && blank(lowered[i])) ++i;
-    if (i < lowered.size() && lowered[i] == '"') ++i;
+    while (i < low.size() && blank(low[i])) ++i;
+    if (i < low.size() && low[i] == '"') ++i;
     std::size_t end = i;
-    while (end < lowered.size() && !blank(lowered[end]) && lowered[end] != '"' && lowered[end] != ';') ++end;
-    const std::string_view name(lowered.data() + i, end - i);
+    while (end < low.size() && !blank(low[end]) && low[end] != '"' && low[end] != ';') ++end;
+    const std::string_view name(low.data() + i, end - i);
     for (const char* word : kOwnWords) {
       if (name == word) return true;
     }

@@ -43,7 +43,7 @@ for t in "${targets[@]}"; do
   if "$build/fuzz/fuzz_$t" "$corpus" $(seeds_for "$t") \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1; then
-    { grep -E '^(stat::number_of_executed_units|Done)' "$log" || true; } | tr '\n' ' '
+    { grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done)' "$log" || true; } | tr '\n' ' '
     echo
   else
     echo "fuzz_$t FAILED; log: $log" >&2

@@ -3,6 +3,7 @@
 // config in that game.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -79,7 +79,7 @@ class VariableGroups {
   // full, names compared without ASCII case against the entries' keys.
   std::vector<Known> known_;
   std::size_t known_count_ = 0;
-  std::string lowered_, value_, flag_, stored_;   // scratch for add
+  std::string value_, flag_, stored_;  // scratch for add
 };
 
 }  // namespace ordwell

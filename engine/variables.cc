@@ -177,7 +177,7 @@ VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::
 
 void VariableGroups::grow_known() {
   std::vector<Known> old = std::move(known_);
-  known_.assign(old.empty() ? 16 : old.size() * 2, Known{});
+  known_.assign(old.empty() ? kFirstKnownSlots : old.size() * 2, Known{});
   const std::size_t mask = known_.size() - 1;
   for (const Known& known : old) {
     if (known.entry_plus_one == 0) continue;

@@ -179,8 +179,7 @@ void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line, bool in_
   // order, a note can only be counted: a file of millions of junk lines
   // keeps one bit each, not a record.
   if (note_cap_line_ != 0 && place.number > note_cap_line_) {
-    if (unlisted_lines_.size() <= place.number) unlisted_lines_.resize(place.number + std::size_t{1});
-    unlisted_lines_[place.number] = true;
+    mark_unlisted(place.number);
     return;
   }
   note_records_.push_back(NoteRecord{place.number, place.offset, by_line, kind});
@@ -188,6 +187,14 @@ void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line, bool in_
     last_noted_line_ = place.number;
     if (++noted_lines_read_ == kMaxListedNoteLines) note_cap_line_ = place.number;
   }
+}
+
+void Conversion::mark_unlisted(uint32_t line) {
+  // Grown by doubling: lines come in about their order, one at a time.
+  if (unlisted_lines_.size() <= line) {
+    unlisted_lines_.resize(std::max(line + std::size_t{1}, 2 * unlisted_lines_.size()));
+  }
+  unlisted_lines_[line] = true;
 }
 
 Conversion::Clearing Conversion::first_clearing_after(uint64_t ordinal, const Clearing& all,
@@ -322,7 +329,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const Collected collected = variables_.add(scanner_, body, origin, set_word);
       if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
-      supersede(pending_variables_, lowered(collected.key), place.number);
+      if (!pending_variables_.empty()) supersede(pending_variables_, lowered(collected.key), place.number);
       return kept_setting(collected.list, collected.key, ordinal);
     }
 
@@ -675,8 +682,7 @@ void Conversion::finish() {
     previous = &record;
     if (new_line) ++lines;
     if (lines > kMaxListedNoteLines) {
-      if (unlisted_lines_.size() <= record.line) unlisted_lines_.resize(record.line + std::size_t{1});
-      unlisted_lines_[record.line] = true;
+      mark_unlisted(record.line);
       continue;
     }
     Note note;

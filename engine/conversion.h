@@ -151,6 +151,7 @@ class Conversion {
   // in_line_order: a note of the line being read (reading goes in line
   // order); notes of earlier lines pass false.
   void note(LinePlace place, NoteKind kind, uint32_t by_line = 0, bool in_line_order = true);
+  void mark_unlisted(uint32_t line);
   void finish();
   std::string line_text(uint32_t offset) const;
   void write_document(OutputText& out);

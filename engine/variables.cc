@@ -31,6 +31,21 @@ bool fits_as_flag(const char* word) {
   return !(word[0] == '/' && word[1] == '/');
 }
 
+// FNV-1a over the name's bytes with ASCII letters in lower case, then
+// mixed so that the table's low bits depend on every byte: names that
+// differ only in case land in one bucket, without a lowered copy.
+std::size_t hash_ignoring_case(std::string_view name) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  h ^= h >> 32;
+  h *= 0xd6e8feb86659fd93ull;
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h);
+}
+
 }  // namespace
 
 VariableGroups::VariableGroups(const PrefixList& prefixes, ProgressLog& log)
@@ -99,10 +114,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     return result;
   }
 
-  std::string& lowered = lowered_;
-  lowered = name;
-  lowercase_ascii(lowered);
-  const std::size_t hash = std::hash<std::string_view>{}(lowered);
+  const std::size_t hash = hash_ignoring_case(name);
   Known* found = find_known(name, hash);
   EntryList* list = nullptr;
   SetWord stored_word = word;
@@ -165,14 +177,11 @@ VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::
 
 void VariableGroups::grow_known() {
   std::vector<Known> old = std::move(known_);
-  known_.assign(old.empty() ? 16 : old.size() * 2, Known{});
+  known_.assign(old.empty() ? kFirstKnownSlots : old.size() * 2, Known{});
   const std::size_t mask = known_.size() - 1;
-  std::string lowered;
   for (const Known& known : old) {
     if (known.entry_plus_one == 0) continue;
-    lowered = list_of(known).key_at(known.entry_plus_one - 1);
-    lowercase_ascii(lowered);
-    std::size_t i = std::hash<std::string_view>{}(lowered) & mask;
+    std::size_t i = hash_ignoring_case(list_of(known).key_at(known.entry_plus_one - 1)) & mask;
     while (known_[i].entry_plus_one != 0) i = (i + 1) & mask;
     known_[i] = known;
   }

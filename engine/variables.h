@@ -60,6 +60,8 @@ class VariableGroups {
     uint8_t list = 0;             // a group's index, or kOthersList
   };
   static constexpr uint8_t kOthersList = kMaxPrefixes;
+  // Room for the variables of a real config (a few hundred) at once: 2 KB.
+  static constexpr std::size_t kFirstKnownSlots = 256;
   static_assert(kMaxPrefixes < 255, "a group's index fits Known::list");
   int find_group(const char* name) const;
   EntryList& list_of(const Known& known) {
@@ -79,7 +81,7 @@ class VariableGroups {
   // full, names compared without ASCII case against the entries' keys.
   std::vector<Known> known_;
   std::size_t known_count_ = 0;
-  std::string lowered_, value_, flag_, stored_;   // scratch for add
+  std::string value_, flag_, stored_;  // scratch for add
 };
 
 }  // namespace ordwell

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/conversion.h"
 #include "engine/document.h"
@@ -34,6 +35,17 @@ bool write_stdout(const std::string& bytes) {
   const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   return std::fflush(stdout) == 0 && written == bytes.size() && !std::ferror(stdout);
 }
+
+// A file output takes the document in pieces as it is written, so a large
+// one never stands whole in memory; a failed write shows at commit.
+class ReplacingFileSink : public OutputSink {
+ public:
+  explicit ReplacingFileSink(ReplacingFile& file) : file_(file) {}
+  void take(std::string_view piece) override { file_.write(piece); }
+
+ private:
+  ReplacingFile& file_;
+};
 
 // Where the tidied config goes, once the request is read.
 struct RunTarget {
@@ -141,7 +153,10 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   }
   if (request.refuse_binary && refuse_binary_bytes(bytes, input_name, log)) return outcome;
   log.append("Reading from config...");
+  // Standard output gets the document whole, after the log's last stage,
+  // as before: a terminal or a 2>&1 shows the log and the config apart.
   std::string document;
+  std::size_t document_size = 0;
   {
     Conversion conversion(settings, log);
     conversion.read(bytes);
@@ -150,14 +165,20 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
     log.append("Done.\r\n");
 
     log.append("Writing to config...");
-    document = conversion.write();
+    if (target.to_stdout) {
+      document = conversion.write();
+      document_size = document.size();
+    } else {
+      ReplacingFileSink sink(output);
+      document_size = conversion.write(sink);
+    }
     outcome.notes = conversion.take_notes();
     outcome.unlisted_note_lines = conversion.unlisted_note_lines();
     outcome.comment_lines_left_out = conversion.comment_lines_left_out();
     outcome.used_default_prefixes = conversion.used_default_prefixes();
   }
   log.append("Done.\r\n");
-  const std::string size_message = output_size_message(document.size());
+  const std::string size_message = output_size_message(document_size);
   if (!size_message.empty()) log.append(size_message.c_str());
 
   log.append("Closing files...");
@@ -168,7 +189,6 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
       return outcome;
     }
   } else {
-    output.write(document);
     if (!output.commit()) {
       log_error(log, "Error: Can't write to output file.\r\n", target.path, output.error());
       return outcome;

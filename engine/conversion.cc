@@ -349,9 +349,12 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (name.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
-      alias_list_.add_or_replace(name.c_str(), value.text.c_str(), origin);
+      // One alias whatever the case of its name, as the games run it: the
+      // first spelling stays, the last text wins.
+      const std::string& spelling = alias_spellings_.emplace(key, name).first->second;
+      alias_list_.add_or_replace(spelling.c_str(), value.text.c_str(), origin);
       alias_seen_ = true;
-      return kept_setting(&alias_list_, name, ordinal);
+      return kept_setting(&alias_list_, spelling, ordinal);
     }
 
     case CommandKind::kExec: {

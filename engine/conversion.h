@@ -164,6 +164,8 @@ class Conversion {
   Scanner scanner_;
   EntryList exec_list_;
   EntryList alias_list_;
+  // Lower-cased alias name -> the spelling the list holds it under.
+  std::unordered_map<std::string, std::string> alias_spellings_;
   bool alias_seen_ = false;
   BindGroups binds_;
   VariableGroups variables_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/settings.h"
+#include "engine/own_lines.h"
 
 namespace ordwell {
 namespace {
@@ -94,7 +95,7 @@ void write_command_line(const std::string& command, OutputText& out, const std::
 }
 
 void write_comment_line(const std::string& comment, OutputText& out) {
-  out.put("\t");
+  if (!reads_as_group_title(comment)) out.put("\t");
   out.put(comment);
   out.put(kLineEnd);
 }

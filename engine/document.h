@@ -33,7 +33,8 @@ void write_alias_line(const char* name, const char* text, int32_t column, Output
 // A command passed through as the config wrote it.
 void write_command_line(const std::string& command, OutputText& out,
                         const std::string& trailing = std::string());
-// One of the player's comment lines, indented like the entries.
+// One of the player's comment lines, indented like the entries (but for one
+// that would read back as a group title: see reads_as_group_title).
 void write_comment_line(const std::string& comment, OutputText& out);
 // The comment lines that stand above an entry (none for nullptr).
 void write_comments_above(const Comments* comments, OutputText& out);

@@ -38,6 +38,13 @@ bool is_group_title_text(std::string_view title) {
 
 }  // namespace
 
+bool reads_as_group_title(std::string_view comment) {
+  constexpr std::string_view kMark = "// ";
+  if (comment.size() <= kMark.size() || comment.substr(0, kMark.size()) != kMark) return false;
+  const std::string_view title = without_trailing_blanks(comment.substr(kMark.size()));
+  return is(title, kCommentsTitle) || is_group_title_text(title);
+}
+
 bool is_indented_comment(std::string_view line) {
   return line.size() >= 3 && line[0] == '\t' && line[1] == '/' && line[2] == '/';
 }

@@ -35,6 +35,11 @@ constexpr const char kEndMarker[] = "// End Of File";
 // one; a player's comment that merely reads like a title usually does not).
 OwnLine own_line_kind(std::string_view line, bool after_blank);
 
+// True when a player's comment, written under a group with its tab, would
+// read back as one of the group titles ("// Set", "// Letters"): such a
+// comment is written without the tab, so that it stays a comment.
+bool reads_as_group_title(std::string_view comment);
+
 // True for a line that is a comment as Ordwell writes one under a group:
 // a tab, then "//".
 bool is_indented_comment(std::string_view line);

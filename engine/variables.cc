@@ -28,7 +28,8 @@ bool fits_as_flag(const char* word) {
   for (const char* p = word; *p != '\0'; ++p) {
     if (is_scanner_blank(*p) || *p == '"' || *p == ';') return false;
   }
-  return !(word[0] == '/' && word[1] == '/');
+  // The Quake 3 family ends an unquoted word at "//" or "/*" anywhere in it.
+  return std::strstr(word, "//") == nullptr && std::strstr(word, "/*") == nullptr;
 }
 
 // FNV-1a over the name's bytes with ASCII letters in lower case, then

@@ -32,7 +32,7 @@ void check_tidied_twice_and_again(const std::string& input, const ordwell::Setti
   const ordwell::ConversionResult first = ordwell::convert_text(input, settings);
   const ordwell::ConversionResult second = ordwell::convert_text(first.output, settings);
   FUZZ_CHECK(second.output == first.output || input.find("/*") != std::string::npos ||
-                 fuzz::holds_a_comment_like_a_title(input) || fuzz::clears_with_a_quote_inside_a_word(input),
+                 fuzz::clears_with_a_quote_inside_a_word(input),
              "tidying the tidied config changed it:\n" + printable(first.output, 2500) + "\n---\n" +
                  printable(second.output, 2500));
   FUZZ_CHECK(ordwell::convert_text(input, settings).output == first.output, "a second run gave other bytes");

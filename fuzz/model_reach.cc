@@ -116,16 +116,17 @@ bool is_set_word(const std::string& lowered_word) {
   return lowered_word == "set" || lowered_word == "seta" || lowered_word == "sets" || lowered_word == "setu";
 }
 
-// The words that name what they set: a variable, an alias, a key.
+// The words that name what they set or clear: a variable, an alias, a key.
 bool is_naming_word(const std::string& word) {
   const std::string low = lowered(word);
-  return is_set_word(low) || low == "alias" || low == "bind";
+  return is_set_word(low) || low == "alias" || low == "bind" || low == "unalias" || low == "unbind";
 }
 
 // A setting without a name: a command whose first word is a quoted blank or
-// nothing, or such a name after a set word, alias or bind. Ordwell drops the
-// line; the games create a variable or an alias of that name, and the model
-// does so for the bare form as well.
+// nothing, or such a name after a set word, alias, bind, unalias or unbind.
+// Ordwell drops the line; the games create a variable or an alias of that
+// name, and the model does so for the bare form as well (and keeps the
+// removal of such an alias as its state).
 bool sets_something_without_a_name(const std::vector<std::string>& words) {
   if (words.empty()) return false;
   return all_blank(words[0]) || (words.size() >= 2 && is_naming_word(words[0]) && all_blank(words[1]));
@@ -147,16 +148,6 @@ class FlagWords {
  private:
   std::map<std::string, std::string> words_;
 };
-
-// A variable's third word (set name value third, or name value third)
-// holding a "//" or "/*": Ordwell writes it unquoted after the value, where
-// ioquake3 ends the word at the comment.
-bool third_word_with_a_comment(const std::vector<std::string>& words) {
-  if (words.empty()) return false;
-  const std::size_t third = is_set_word(lowered(words[0])) ? 3 : 2;
-  if (words.size() <= third) return false;
-  return words[third].find("//") != std::string::npos || words[third].find("/*") != std::string::npos;
-}
 
 // A call of an alias that a later unalias or unaliasall removes: the game
 // ran it, Ordwell drops the call with the definition.
@@ -189,7 +180,7 @@ class RemovedAliasCalls {
 class NotKeptYet {
  public:
   bool add(const std::vector<std::string>& words) {
-    return !flag_words_.add(words) || third_word_with_a_comment(words) || !alias_calls_.add(words);
+    return !flag_words_.add(words) || !alias_calls_.add(words);
   }
 
  private:

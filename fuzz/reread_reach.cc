@@ -3,27 +3,12 @@
 #include <cctype>
 #include <cstddef>
 
-#include "engine/own_lines.h"
-
 namespace fuzz {
 namespace {
 
 bool blank(char c) { return static_cast<signed char>(c) <= 32; }
 
 }  // namespace
-
-bool holds_a_comment_like_a_title(const std::string& input) {
-  for (std::size_t at = input.find("//"); at != std::string::npos; at = input.find("//", at + 2)) {
-    std::size_t begin = at + 2;
-    std::size_t end = begin;
-    while (end < input.size() && input[end] != '\n' && input[end] != '\r') ++end;
-    while (begin < end && blank(input[begin])) ++begin;
-    while (end > begin && blank(input[end - 1])) --end;
-    const std::string kept = "\t// " + input.substr(begin, end - begin) + " ";
-    if (ordwell::own_line_kind(kept, true) != ordwell::OwnLine::kNone) return true;
-  }
-  return false;
-}
 
 bool clears_with_a_quote_inside_a_word(const std::string& input) {
   std::size_t start = 0;

@@ -70,6 +70,20 @@ TEST(Comments, StayWithTheirSettings) {
       {"a comment goes with an exec line of the start block",
        "// defaults first\nexec default.cfg\nseta a 1\n",
        kStart + title_line("Exec Configs") + "\t// defaults first \r\n\texec\t\"default.cfg\" \r\n"},
+      // Indented, these would read back as group titles after the blank
+      // line of the start block, and be lost on the next tidy.
+      {"a comment that reads like a group title is written without its tab",
+       "// Set\n\nbind x y\n",
+       kStart + "// Set \r\n" + kBlankLine + banner("BINDS")},
+      {"the same for a key category's title above its entry",
+       "// Letters\nbind x y\n",
+       title_line("Letters") + "// Letters \r\n\tbind\t\"x\"" + blanks(19) + "\"y\" \r\n"},
+      {"and for a prefix group's title among the comments of nothing kept",
+       "bind x y\n// Set r_\n",
+       kStart + title_line("Comments") + "// Set r_ \r\n" + kBlankLine + banner("BINDS")},
+      {"a comment that only begins like a title keeps its tab",
+       "// Set r_ mode\n\nbind x y\n",
+       kStart + "\t// Set r_ mode \r\n" + kBlankLine + banner("BINDS")},
   };
   ordwell::Settings settings = defaults();
   for (const CommentCase& c : cases) {

@@ -78,6 +78,10 @@ const StateCase kStateCases[] = {
     {"unbind after bind leaves the key unbound", "bind f10 x\nunbind F10\nseta a 1\n", Game::kDarkPlaces},
     {"bind after unbind wins", "unbind f10\nbind F10 y\n", Game::kDarkPlaces},
     {"unaliasall clears earlier aliases", "alias a x\nunaliasall\nalias b y\n", Game::kQuakeLive},
+    // Written in two places by the sort, the spellings would run in the
+    // other order.
+    {"an alias named again in other case is one alias", "alias zoom x\nalias ZOOM y\nzoom\n", Game::kQuakeLive},
+    {"the same in Warsow", "alias attack2 x\nalias attacK2 y\n", Game::kWarsow},
     {"an alias call runs", "alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nseta fov 90\nzoomon\n+zoom\n",
      Game::kQuakeLive},
     {"cvar_restart first, then the settings", "seta a 1\ncvar_restart\nseta b 2\n", Game::kIoquake3},

@@ -52,6 +52,11 @@ TEST_F(VariablesTest, WorkedExamples) {
       {" joy_x 1", "Set Others", set_line("joy_x", 25, "\"1\"")},
       // A second word that would not read back as one word joins the value.
       {" gl_mode \"a b\" \"c d\"", "Set gl_", set_line("gl_mode", 23, "\"a b c d\"")},
+      // Nor would one holding a comment mark: the Quake 3 family ends an
+      // unquoted word at "//" or "/*" wherever it stands in it.
+      {" cl_x a \"b//c\"", "Set cl_", set_line("cl_x", 26, "\"a b//c\"")},
+      {" cl_x a \"b/*c\"", "Set cl_", set_line("cl_x", 26, "\"a b/*c\"")},
+      {" cl_x a \"b/c\"", "Set cl_", set_line("cl_x", 26, "\"a\"b/c")},
       {" g_log \"\"", "Set g_", set_line("g_log", 25, "\"\"")},
       {" s_volume 0.5\n", "Set s_", set_line("s_volume", 22, "\"0.5\"")},
   };

@@ -10,10 +10,11 @@
 namespace ordwell {
 namespace {
 
-// How far the thread may get ahead of the file being written: enough to
-// even out files of different sizes, few enough that the converted files
-// waiting to be written hold little memory.
-constexpr std::size_t kMaxAhead = 4;
+// How far the files prepared may get ahead of the file being written:
+// enough to even out files of different sizes and a busy machine's pauses,
+// and never more converted text waiting than a few large configs hold.
+constexpr std::size_t kMaxAhead = 16;
+constexpr std::size_t kMaxWaitingBytes = std::size_t{64} * 1024 * 1024;
 
 }  // namespace
 
@@ -58,6 +59,7 @@ void RunsAhead::work() {
 bool RunsAhead::claim(std::size_t& index) {
   while (next_ < items_.size() && !items_[next_].ahead) ++next_;
   if (next_ >= items_.size() || next_ >= taken_ + kMaxAhead) return false;
+  if (waiting_bytes_ >= kMaxWaitingBytes) return false;
   const int source = items_[next_].reads_output_of;
   if (source >= 0 && static_cast<std::size_t>(source) >= written_) return false;
   index = next_++;
@@ -76,6 +78,7 @@ void RunsAhead::prepare(std::size_t index, std::unique_lock<std::mutex>& lock) {
     run.read_failure = std::current_exception();
   }
   lock.lock();
+  waiting_bytes_ += run.config.document.size();
   runs_[index] = std::move(run);
   states_[index] = State::kReady;
   changed_.notify_all();
@@ -91,7 +94,8 @@ PreparedRun RunsAhead::take(std::size_t index) {
       prepare(index, lock);
       break;
     }
-    // The thread is on it: prepare a later file meanwhile, or wait.
+    // The thread is on it, so it is not ahead: prepare a later file
+    // meanwhile, or wait.
     std::size_t other = 0;
     if (claim(other)) {
       prepare(other, lock);
@@ -101,6 +105,7 @@ PreparedRun RunsAhead::take(std::size_t index) {
   }
   PreparedRun run = std::move(runs_[index]);
   runs_[index] = PreparedRun();
+  waiting_bytes_ -= run.config.document.size();
   taken_ = std::max(taken_, index + 1);
   changed_.notify_all();
   return run;

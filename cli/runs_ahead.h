@@ -60,6 +60,7 @@ class RunsAhead {
   std::size_t next_ = 0;     // the first file not yet claimed
   std::size_t taken_ = 0;    // files before it are taken or not ahead
   std::size_t written_ = 0;  // files before it are written
+  std::size_t waiting_bytes_ = 0;  // converted text prepared and not yet taken
   bool stop_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -86,7 +86,7 @@ CommandValue read_command_value(Scanner& scanner, const char* rest) {
     position = scanner.read_token(position);
     if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) break;
     if (value.present) value.text += ' ';
-    value.text += scanner.token();
+    value.text += scanner.token_view();
     value.present = true;
     if (position == nullptr) break;
   }
@@ -110,7 +110,7 @@ Collected BindGroups::store(const std::string& key, const std::string& value, ui
 Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
   const char* position = scanner.read_token(rest);
   if (scanner.token()[0] == '\0') return Collected();
-  std::string key = scanner.token();
+  std::string key(scanner.token_view());
   normalise_key(key);
   const CommandValue value = read_command_value(scanner, position);
   // No value only shows the key's bind in the game: nothing to keep.

@@ -1,5 +1,6 @@
 #include "engine/command_word.h"
 
+#include <array>
 #include <string>
 
 #include "engine/console_commands.h"
@@ -7,18 +8,45 @@
 namespace ordwell {
 namespace {
 
-const char* const kSetWords[kSetWordCount] = {"", "set", "seta", "sets", "setu", "setau", "setas"};
+constexpr const char* kSetWords[kSetWordCount] = {"", "set", "seta", "sets", "setu", "setau", "setas"};
 
 struct Handled {
   const char* word;
   CommandKind kind;
 };
-const Handled kHandled[] = {
+constexpr Handled kHandled[] = {
     {"bind", CommandKind::kBind},           {"unbind", CommandKind::kUnbind},
     {"unbindall", CommandKind::kUnbindAll}, {"exec", CommandKind::kExec},
     {"alias", CommandKind::kAlias},         {"unalias", CommandKind::kUnalias},
     {"unaliasall", CommandKind::kUnaliasAll}, {"cvar_restart", CommandKind::kCvarRestart},
 };
+
+// The first bytes of the words above, in either case: most command words
+// (a bare variable's name, a game's own command) begin otherwise and skip
+// the comparisons.
+constexpr std::array<bool, 256> make_handled_first_bytes() {
+  std::array<bool, 256> first{};
+  auto add = [&first](const char* word) {
+    const char c = word[0];
+    first[static_cast<unsigned char>(c)] = true;
+    if (c >= 'a' && c <= 'z') first[static_cast<unsigned char>(c - 32)] = true;
+  };
+  for (int i = 1; i < kSetWordCount; ++i) add(kSetWords[i]);
+  for (const Handled& handled : kHandled) add(handled.word);
+  return first;
+}
+constexpr std::array<bool, 256> kHandledFirstBytes = make_handled_first_bytes();
+
+// A word none of the handled ones: a command of some engine, or a variable.
+CommandClass not_handled(std::string_view word) {
+  CommandClass result;
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
+    result.kind = CommandKind::kOther;
+  } else if (is_console_command(word)) {
+    result.kind = CommandKind::kOther;
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -43,6 +71,7 @@ void lowercase_ascii(std::string& text) {
 
 CommandClass classify_command(std::string_view word) {
   CommandClass result;
+  if (word.empty() || !kHandledFirstBytes[static_cast<unsigned char>(word[0])]) return not_handled(word);
   for (int i = 1; i < kSetWordCount; ++i) {
     if (equal_ignoring_case(word, kSetWords[i])) {
       result.kind = CommandKind::kSet;
@@ -56,12 +85,7 @@ CommandClass classify_command(std::string_view word) {
       return result;
     }
   }
-  if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
-    result.kind = CommandKind::kOther;
-  } else if (is_console_command(word)) {
-    result.kind = CommandKind::kOther;
-  }
-  return result;
+  return not_handled(word);
 }
 
 }  // namespace ordwell

@@ -8,6 +8,7 @@
 #include "engine/collected.h"
 #include "engine/document.h"
 #include "engine/own_lines.h"
+#include "engine/plan_words.h"
 
 namespace ordwell {
 namespace {
@@ -42,6 +43,11 @@ bool holds_command_semicolon(std::string_view comment) {
   }
   return false;
 }
+
+// The ordinal of a line's first command is one above this: commands are
+// numbered by line and by their place in it, so both passes number them
+// alike even where the first one skips lines.
+uint64_t line_ordinal_base(uint32_t sequence) { return static_cast<uint64_t>(sequence) << 32; }
 
 std::string lowered(std::string text) {
   lowercase_ascii(text);
@@ -106,7 +112,8 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   }
 }
 
-void Conversion::plan_line(std::string_view line, uint32_t number) {
+void Conversion::plan_line(std::string_view line, uint32_t number, uint32_t sequence) {
+  plan_ordinal_ = line_ordinal_base(sequence);
   std::string_view rest;
   if (block_comment_line(line, closed_later(line), plan_block_comment_, rest)) {
     if (rest.empty()) return;
@@ -117,7 +124,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
     const uint64_t ordinal = ++plan_ordinal_;
     command_.assign(command);
     const char* after = scanner_.read_token(command_.c_str());
-    const CommandClass word = classify_command(scanner_.token());
+    const CommandClass word = classify_command(scanner_.token_view());
     const Clearing here{ordinal, number};
     switch (word.kind) {
       case CommandKind::kUnbindAll:
@@ -131,7 +138,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
         break;
       case CommandKind::kAlias: {
         const char* position = scanner_.read_token(after);
-        const std::string name = lowered(scanner_.token());
+        const std::string name = lowered(std::string(scanner_.token_view()));
         // An alias line without a text defines nothing.
         if (!name.empty() && read_command_value(scanner_, position).present) {
           plan_.alias_definitions.emplace_back(name, here);
@@ -141,7 +148,7 @@ void Conversion::plan_line(std::string_view line, uint32_t number) {
       case CommandKind::kUnbind:
       case CommandKind::kUnalias: {
         scanner_.read_token(after);
-        std::string key = scanner_.token();
+        std::string key(scanner_.token_view());
         if (key.empty()) break;
         if (word.kind == CommandKind::kUnbind) {
           normalise_key(key);
@@ -172,8 +179,7 @@ void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line, bool in_
   // order, a note can only be counted: a file of millions of junk lines
   // keeps one bit each, not a record.
   if (note_cap_line_ != 0 && place.number > note_cap_line_) {
-    if (unlisted_lines_.size() <= place.number) unlisted_lines_.resize(place.number + std::size_t{1});
-    unlisted_lines_[place.number] = true;
+    mark_unlisted(place.number);
     return;
   }
   note_records_.push_back(NoteRecord{place.number, place.offset, by_line, kind});
@@ -181,6 +187,14 @@ void Conversion::note(LinePlace place, NoteKind kind, uint32_t by_line, bool in_
     last_noted_line_ = place.number;
     if (++noted_lines_read_ == kMaxListedNoteLines) note_cap_line_ = place.number;
   }
+}
+
+void Conversion::mark_unlisted(uint32_t line) {
+  // Grown by doubling: lines come in about their order, one at a time.
+  if (unlisted_lines_.size() <= line) {
+    unlisted_lines_.resize(std::max(line + std::size_t{1}, 2 * unlisted_lines_.size()));
+  }
+  unlisted_lines_[line] = true;
 }
 
 Conversion::Clearing Conversion::first_clearing_after(uint64_t ordinal, const Clearing& all,
@@ -260,7 +274,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   command_.assign(command);
   const char* text = command_.c_str();
   const char* rest = scanner_.read_token(text);
-  const std::string word = scanner_.token();
+  const std::string word(scanner_.token_view());
   CommandClass kind = classify_command(word);
   if (kind.kind == CommandKind::kVariable) {
     // A call of an alias defined above it (a line that the tidied file
@@ -283,7 +297,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   switch (kind.kind) {
     case CommandKind::kBind: {
       const char* position = scanner_.read_token(rest);
-      std::string key = scanner_.token();
+      std::string key(scanner_.token_view());
       if (key.empty()) break;
       normalise_key(key);
       const CommandValue value = read_command_value(scanner_, position);
@@ -315,13 +329,13 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const Collected collected = variables_.add(scanner_, body, origin, set_word);
       if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
-      supersede(pending_variables_, lowered(collected.key), place.number);
+      if (!pending_variables_.empty()) supersede(pending_variables_, lowered(collected.key), place.number);
       return kept_setting(collected.list, collected.key, ordinal);
     }
 
     case CommandKind::kAlias: {
       const char* position = scanner_.read_token(rest);
-      const std::string name = scanner_.token();
+      const std::string name(scanner_.token_view());
       if (name.empty()) break;
       const CommandValue value = read_command_value(scanner_, position);
       if (!value.present) break;
@@ -342,7 +356,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
 
     case CommandKind::kExec: {
       const char* position = scanner_.read_token(rest);
-      const std::string name = scanner_.token();
+      const std::string name(scanner_.token_view());
       if (name.empty()) break;
       words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
       exec_list_.add_or_replace(name.c_str(), "0");
@@ -372,7 +386,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
     case CommandKind::kUnbind:
     case CommandKind::kUnalias: {
       const char* position = scanner_.read_token(rest);
-      std::string key = scanner_.token();
+      std::string key(scanner_.token_view());
       if (key.empty()) break;
       words_ignored = words_ignored || scanner_.read_token(position) != nullptr;
       const bool unbind = kind.kind == CommandKind::kUnbind;
@@ -407,7 +421,7 @@ Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const cha
   const bool leading = !settings_seen_;
   const char* name_from = kind == CommandKind::kVariable ? text : rest;
   scanner_.read_token(name_from);
-  std::string name = scanner_.token();
+  std::string name(scanner_.token_view());
   // The name as the Quake 3 family reads it: up to the quote.
   name = name.substr(0, name.find('"'));
   const bool known_name = !name.empty();
@@ -496,7 +510,8 @@ void Conversion::comment_line(std::string_view comment, LinePlace place) {
   pending_comments_.emplace_back(comment);
 }
 
-void Conversion::read_line(std::string_view line, LinePlace place) {
+void Conversion::read_line(std::string_view line, LinePlace place, uint32_t sequence) {
+  ordinal_ = line_ordinal_base(sequence);
   std::string_view rest;
   if (block_comment_line(line, closed_later(line), in_block_comment_, rest)) {
     if (rest.empty()) {
@@ -574,9 +589,10 @@ void Conversion::read_line(std::string_view line, LinePlace place) {
 
 void Conversion::dispatch_line(const char* line, uint32_t number, uint32_t offset) {
   const std::string_view text(line);
-  plan_line(text, number);
+  const uint32_t sequence = ++line_sequence_;
+  plan_line(text, number, sequence);
   settle_plan();
-  read_line(text, LinePlace{number, offset});
+  read_line(text, LinePlace{number, offset}, sequence);
 }
 
 bool Conversion::closed_later(std::string_view line) const {
@@ -592,9 +608,19 @@ void Conversion::read(std::string_view bytes) {
   last_block_close_ = bytes.rfind(kBlockClose);
   // First what clears what: a bind is left out when a later unbindall or
   // unbind undoes it, which only the rest of the file tells.
-  for_each_line(bytes, [this](std::string_view line, LinePlace place) { plan_line(line, place.number); });
+  // Only lines with a word the plan reads are cut for it.
+  std::size_t next_word = next_plan_word(bytes, 0);
+  for_each_line(bytes, [&](std::string_view line, LinePlace place) {
+    if (next_word < place.offset) next_word = next_plan_word(bytes, place.offset);
+    if (next_word < place.offset + line.size()) plan_line(line, place.number, place.number);
+  });
   settle_plan();
-  for_each_line(bytes, [this](std::string_view line, LinePlace place) { read_line(line, place); });
+  uint32_t last_line = 0;
+  for_each_line(bytes, [&](std::string_view line, LinePlace place) {
+    read_line(line, place, place.number);
+    last_line = place.number;
+  });
+  line_sequence_ = last_line;
   finish();
   text_ = std::string_view();
   std::string().swap(decoded_);
@@ -656,8 +682,7 @@ void Conversion::finish() {
     previous = &record;
     if (new_line) ++lines;
     if (lines > kMaxListedNoteLines) {
-      if (unlisted_lines_.size() <= record.line) unlisted_lines_.resize(record.line + std::size_t{1});
-      unlisted_lines_[record.line] = true;
+      mark_unlisted(record.line);
       continue;
     }
     Note note;

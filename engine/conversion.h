@@ -27,6 +27,7 @@
 #include "engine/entry_list.h"
 #include "engine/line_cutter.h"
 #include "engine/notes.h"
+#include "engine/output_text.h"
 #include "engine/scanner.h"
 #include "engine/variables.h"
 
@@ -43,8 +44,11 @@ class Conversion {
   // and a line is read whole, however long. UTF-16 (with its mark) is read
   // as its UTF-8 text, a UTF-8 mark is skipped. Call once.
   void read(std::string_view bytes);
-  // The organised document. Call once, after read.
+  // The organised document. Call one of them once, after read.
   std::string write();
+  // The same bytes, handed to sink in pieces as they are written; returns
+  // their number.
+  std::size_t write(OutputSink& sink);
 
   // The lines that did not come through as written, in line order, the
   // first kMaxListedNoteLines of them; complete once read has returned.
@@ -119,10 +123,12 @@ class Conversion {
 
   template <typename Fn>
   void for_each_line(std::string_view text, Fn fn);
-  void plan_line(std::string_view line, uint32_t number);
+  // sequence: the line's place among all lines read (its number in read);
+  // the ordinals of its commands follow from it.
+  void plan_line(std::string_view line, uint32_t number, uint32_t sequence);
   void settle_plan();
   bool closed_later(std::string_view line) const;
-  void read_line(std::string_view line, LinePlace place);
+  void read_line(std::string_view line, LinePlace place, uint32_t sequence);
   Landing dispatch(std::string_view command, LinePlace place, bool& dropped, bool& words_ignored);
   Landing add_item(CommandItem::Group group, std::string text, LinePlace place, bool leading);
   Landing add_clearing(CommandItem::Group group, std::string text, LinePlace place, bool leading);
@@ -145,8 +151,10 @@ class Conversion {
   // in_line_order: a note of the line being read (reading goes in line
   // order); notes of earlier lines pass false.
   void note(LinePlace place, NoteKind kind, uint32_t by_line = 0, bool in_line_order = true);
+  void mark_unlisted(uint32_t line);
   void finish();
   std::string line_text(uint32_t offset) const;
+  void write_document(OutputText& out);
   void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
   // About the size of what write gives, for reserving it.
   std::size_t output_estimate() const;
@@ -162,9 +170,10 @@ class Conversion {
   CommentTable comments_;
 
   Plan plan_;
-  uint64_t plan_ordinal_ = 0;  // commands planned so far
+  uint32_t line_sequence_ = 0;  // lines read so far, by read and dispatch_line
+  uint64_t plan_ordinal_ = 0;   // the last command planned
   bool plan_block_comment_ = false;
-  uint64_t ordinal_ = 0;  // commands read so far
+  uint64_t ordinal_ = 0;  // the last command read
   bool settings_seen_ = false;
   uint64_t last_setting_ordinal_ = 0;
   ItemList leading_;  // before the first setting

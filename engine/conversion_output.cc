@@ -89,7 +89,22 @@ std::string Conversion::write() {
   // not counted: they are few).
   bytes.reserve(output_estimate());
   OutputText out(bytes);
+  write_document(out);
+  return bytes;
+}
 
+std::size_t Conversion::write(OutputSink& sink) {
+  std::string piece;
+  // A piece is passed on once it reaches kOutputPieceBytes, so it rarely
+  // outgrows this.
+  piece.reserve(2 * kOutputPieceBytes);
+  OutputText out(piece, sink);
+  write_document(out);
+  out.flush();
+  return out.size();
+}
+
+void Conversion::write_document(OutputText& out) {
   std::vector<const CommandItem*> start;
   for (const ItemList* list : {&leading_, &clears_}) {
     for (const CommandItem& item : *list) {
@@ -156,7 +171,6 @@ std::string Conversion::write() {
   out.put(kEndMarker);
   out.put(kLineEnd);
   out.put(kLineEnd);
-  return bytes;
 }
 
 }  // namespace ordwell

@@ -18,7 +18,8 @@ char* EntryList::TextStore::copy(std::string_view text) {
     // Blocks grow with the list, so small lists stay small and large ones
     // need few blocks; a text longer than a block gets one of its own.
     const std::size_t size = std::max(block_size_, need);
-    blocks_.push_back(std::make_unique<char[]>(size));
+    // Not zeroed: every byte is written before it is read.
+    blocks_.push_back(std::unique_ptr<char[]>(new char[size]));
     next_ = blocks_.back().get();
     left_ = size;
     block_size_ = std::min(block_size_ * 2, kLargestBlock);
@@ -34,7 +35,7 @@ char* EntryList::TextStore::copy(std::string_view text) {
 void EntryList::EntryChunks::push_back(const Entry& entry) {
   const uint64_t shifted = size_ + (uint64_t{1} << kFirstChunkBits);
   // A new chunk starts where shifted is a power of two.
-  if ((shifted & (shifted - 1)) == 0) chunks_.push_back(std::make_unique<Entry[]>(shifted));
+  if ((shifted & (shifted - 1)) == 0) chunks_.push_back(std::unique_ptr<Entry[]>(new Entry[shifted]));
   ++size_;
   at(size_ - 1) = entry;
 }
@@ -67,28 +68,41 @@ uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t 
   const std::string_view wanted(key);
   const std::size_t hash = hash_key(wanted);
   if (const uint32_t number = find(wanted, hash)) {
-    // The key keeps its place; the value is overwritten where it fits.
-    Entry& found = entries_[number - 1];
-    const std::size_t length = std::strlen(value);
-    if (length <= std::strlen(found.value)) {
-      std::memmove(found.value, value, length + 1);
-    } else {
-      found.value = texts_.copy(std::string_view(value, length));
-    }
-    if (found.origin != 0) replaced_.push_back(Replaced{number - 1, found.origin});
-    found.origin = origin;
+    replace_value(number - 1, value, origin);
     return number - 1;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
-  const char* stored_key = texts_.copy(wanted);
-  entries_.push_back(Entry{stored_key, texts_.copy(value), origin});
-  const uint32_t number = static_cast<uint32_t>(entries_.size());
+  const uint32_t entry = append(wanted, value, origin);
   const std::size_t mask = buckets_.size() - 1;
   std::size_t i = hash & mask;
   while (buckets_[i] != 0) i = (i + 1) & mask;
-  buckets_[i] = number;
-  slots_.push_back(make_key_slot(stored_key, number - 1));
-  return number - 1;
+  buckets_[i] = entry + 1;
+  return entry;
+}
+
+uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64_t origin) {
+  return append(key, value, origin);
+}
+
+uint32_t EntryList::append(std::string_view key, std::string_view value, uint64_t origin) {
+  const char* stored_key = texts_.copy(key);
+  entries_.push_back(Entry{stored_key, texts_.copy(value), origin});
+  const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
+  slots_.push_back(make_key_slot(stored_key, entry));
+  return entry;
+}
+
+void EntryList::replace_value(uint32_t entry, std::string_view value, uint64_t origin) {
+  // The key keeps its place; the value is overwritten where it fits.
+  Entry& found = entries_[entry];
+  if (value.size() <= std::strlen(found.value)) {
+    std::memmove(found.value, value.data(), value.size());
+    found.value[value.size()] = '\0';
+  } else {
+    found.value = texts_.copy(value);
+  }
+  if (found.origin != 0) replaced_.push_back(Replaced{entry, found.origin});
+  found.origin = origin;
 }
 
 void EntryList::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {

@@ -36,6 +36,11 @@ class EntryList {
   // Returns the entry's number, which stays the same through replacements
   // and sorts.
   uint32_t add_or_replace(const char* key, const char* value, uint64_t origin = 0);
+  // For a caller that keeps its own index of the keys (and never mixes
+  // these with add_or_replace on one list): a key the list does not hold
+  // yet, and a new value for entry.
+  uint32_t add_new(std::string_view key, std::string_view value, uint64_t origin);
+  void replace_value(uint32_t entry, std::string_view value, uint64_t origin);
   const char* key_at(uint32_t entry) const { return entries_[entry].key; }
   const char* value_at(uint32_t entry) const { return entries_[entry].value; }
   // The program's exchange sort, from the byte order of the keys; no_sort
@@ -125,6 +130,7 @@ class EntryList {
   // The entry number + 1 of key, 0 when the list does not hold it.
   uint32_t find(std::string_view key, std::size_t hash) const;
   void grow_index();
+  uint32_t append(std::string_view key, std::string_view value, uint64_t origin);
 
   // The chain: one slot per entry, in output order.
   std::vector<KeySlot> slots_;

@@ -228,6 +228,7 @@ bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress) {
     put_consistent_order(slots, ranking);
     return true;
   }
+  if (slots.size() < kReplayFrom) return exchange_sort(slots, progress);
   ranking.by_bytes = {};
   std::vector<uint32_t> order;
   if (!replay_exchange_sort(ranking.keys, order, progress)) return false;

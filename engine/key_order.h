@@ -51,6 +51,9 @@ bool order_if_consistent(std::vector<KeySlot>& slots);
 bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress);
 // Below this size the procedure itself costs less than ranking the keys.
 constexpr std::size_t kRankFrom = 8;
+// Below this size a group the ranks do not order consistently costs less
+// in the procedure itself than in the replay of its moves.
+constexpr std::size_t kReplayFrom = 128;
 
 // The program's exchange sort, exactly: every place p is compared with
 // every other place q, and the two change places whenever q's key sorts

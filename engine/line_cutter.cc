@@ -1,8 +1,20 @@
 #include "engine/line_cutter.h"
 
+#include <array>
+
 #include "engine/scanner.h"
 
 namespace ordwell {
+namespace {
+
+constexpr std::array<bool, 256> make_cut_bytes() {
+  std::array<bool, 256> bytes{};
+  for (const char c : {'"', ';', '/'}) bytes[static_cast<unsigned char>(c)] = true;
+  return bytes;
+}
+constexpr std::array<bool, 256> kCutBytes = make_cut_bytes();
+
+}  // namespace
 
 std::string_view trim_ascii_blanks(std::string_view line) {
   auto blank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; };
@@ -26,30 +38,31 @@ void cut_line(std::string_view line, LineCut& cut) {
     }
     if (!text.empty()) cut.commands.push_back(text);
   };
+  // Only three bytes change anything: the loop skips the rest at table speed.
   bool quoted = false;
-  bool word_start = true;  // a "//" here starts a comment
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
+    if (!kCutBytes[static_cast<unsigned char>(c)]) continue;
     if (c == '"') {
       quoted = !quoted;
-      // A closing quote ends its word: a comment may follow at once.
-      word_start = !quoted;
       continue;
     }
     if (quoted) continue;
     if (c == ';') {
       add_command(line.substr(start, i - start));
       start = i + 1;
-      word_start = true;
       continue;
     }
-    if (word_start && c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+    // "/": a comment where a word could begin, at the line's start, after a
+    // blank, a ";" or a closing quote (a quote before it closed, since the
+    // "/" stands outside quotes).
+    const bool word_start = i == 0 || is_scanner_blank(line[i - 1]) || line[i - 1] == ';' || line[i - 1] == '"';
+    if (word_start && i + 1 < line.size() && line[i + 1] == '/') {
       add_command(line.substr(start, i - start));
       cut.comment = trim_ascii_blanks(line.substr(i));
       return;
     }
-    word_start = is_scanner_blank(c);
   }
   add_command(line.substr(start), quoted);
 }

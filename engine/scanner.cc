@@ -1,15 +1,21 @@
 #include "engine/scanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ordwell {
 
 void Scanner::set_token(const char* begin, const char* end) {
-  token_.assign(begin, static_cast<std::size_t>(end - begin));
+  const auto size = static_cast<std::size_t>(end - begin);
+  if (size + 1 > token_.size()) token_.resize(std::max(size + 1, 2 * token_.size()));
+  std::memcpy(token_.data(), begin, size);
+  token_[size] = '\0';
+  token_size_ = size;
 }
 
 const char* Scanner::read_token(const char* text) {
-  token_.clear();
+  token_[0] = '\0';
+  token_size_ = 0;
   quoted_ = false;
   if (text == nullptr) return nullptr;
   const char* p = text;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/limits.h"
 #include "common/text.h"
@@ -19,13 +21,14 @@ inline bool is_scanner_blank(char c) {
 
 class Scanner {
  public:
-  Scanner() = default;
+  Scanner() : token_(kFirstTokenRoom, '\0') {}
   Scanner(const Scanner&) = delete;
   Scanner& operator=(const Scanner&) = delete;
 
   // What read_token / read_value read last. Every read overwrites it; copy
   // a token out before the next read. As long as the line it came from.
   char* token() { return token_.data(); }
+  std::string_view token_view() const { return std::string_view(token_.data(), token_size_); }
   // True when the last read found a double-quoted token (which may be
   // empty: "" reads as an empty text).
   bool token_was_quoted() const { return quoted_; }
@@ -44,7 +47,11 @@ class Scanner {
  private:
   void set_token(const char* begin, const char* end);
 
-  std::string token_;
+  static constexpr std::size_t kFirstTokenRoom = 256;
+  // NUL-terminated; grows to the longest token and stays there, so reading
+  // a token is one copy.
+  std::vector<char> token_;
+  std::size_t token_size_ = 0;
   bool quoted_ = false;
 };
 

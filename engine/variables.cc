@@ -31,6 +31,21 @@ bool fits_as_flag(const char* word) {
   return !(word[0] == '/' && word[1] == '/');
 }
 
+// FNV-1a over the name's bytes with ASCII letters in lower case, then
+// mixed so that the table's low bits depend on every byte: names that
+// differ only in case land in one bucket, without a lowered copy.
+std::size_t hash_ignoring_case(std::string_view name) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  h ^= h >> 32;
+  h *= 0xd6e8feb86659fd93ull;
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h);
+}
+
 }  // namespace
 
 VariableGroups::VariableGroups(const PrefixList& prefixes, ProgressLog& log)
@@ -56,7 +71,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   }
   const char* position = scanner.read_token(text);
   if (scanner.token()[0] == '\0') return result;
-  std::string name = scanner.token();
+  std::string name(scanner.token_view());
 
   // The value's words. One is the value; two are the value and a flag
   // (Quake 2's "u" / "s"), kept as written; three or more are one value,
@@ -71,9 +86,9 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     if (scanner.token()[0] == '\0' && !scanner.token_was_quoted()) break;
     ++words;
     if (words == 1) {
-      value = scanner.token();
+      value = scanner.token_view();
     } else if (words == 2) {
-      flag = scanner.token();
+      flag = scanner.token_view();
     } else {
       if (words == 3) {
         value += ' ';
@@ -81,7 +96,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
         flag.clear();
       }
       value += ' ';
-      value += scanner.token();
+      value += scanner.token_view();
     }
     if (position == nullptr) break;
   }
@@ -99,28 +114,23 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     return result;
   }
 
-  std::string& lowered = lowered_;
-  lowered = name;
-  lowercase_ascii(lowered);
-  const std::size_t hash = std::hash<std::string_view>{}(lowered);
+  const std::size_t hash = hash_ignoring_case(name);
+  Known* found = find_known(name, hash);
   EntryList* list = nullptr;
-  const char* spelling = name.c_str();
   SetWord stored_word = word;
-  bool is_new = false;
-  if (const Known* found = find_known(name, hash)) {
-    list = found->list;
-    spelling = list->key_at(found->entry);
-    stored_word = merged_word(stored_set_word(list->value_at(found->entry)), word);
+  uint8_t list_index = kOthersList;
+  if (found != nullptr) {
+    list = &list_of(*found);
+    stored_word = merged_word(stored_set_word(list->value_at(found->entry_plus_one - 1)), word);
   } else {
-    is_new = true;
     const int group = find_group(name.c_str());
     if (group >= 0) {
-      list = &groups_[static_cast<std::size_t>(group)];
+      list_index = static_cast<uint8_t>(group);
       seen_[static_cast<std::size_t>(group)] = true;
     } else {
-      list = &others_;
       others_seen_ = true;
     }
+    list = list_index == kOthersList ? &others_ : &groups_[list_index];
   }
 
   std::string& stored = stored_;
@@ -135,13 +145,18 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     stored += static_cast<char>(kFlaggedValueMarker);
     stored += value;
   }
-  const uint32_t entry = list->add_or_replace(spelling, stored.c_str(), origin);
-  if (is_new) {
+  uint32_t entry = 0;
+  if (found != nullptr) {
+    // The first spelling stays.
+    entry = found->entry_plus_one - 1;
+    list->replace_value(entry, stored, origin);
+  } else {
+    entry = list->add_new(name, stored, origin);
     if ((known_count_ + 1) * 2 > known_.size()) grow_known();
     const std::size_t mask = known_.size() - 1;
     std::size_t i = hash & mask;
-    while (known_[i].list != nullptr) i = (i + 1) & mask;
-    known_[i] = Known{list, entry};
+    while (known_[i].entry_plus_one != 0) i = (i + 1) & mask;
+    known_[i] = Known{entry + 1, list_index};
     ++known_count_;
   }
   result.stored = true;
@@ -155,22 +170,19 @@ VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::
   const std::size_t mask = known_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Known& known = known_[i];
-    if (known.list == nullptr) return nullptr;
-    if (equal_ignoring_case(known.list->key_at(known.entry), name)) return &known;
+    if (known.entry_plus_one == 0) return nullptr;
+    if (equal_ignoring_case(list_of(known).key_at(known.entry_plus_one - 1), name)) return &known;
   }
 }
 
 void VariableGroups::grow_known() {
   std::vector<Known> old = std::move(known_);
-  known_.assign(old.empty() ? 16 : old.size() * 2, Known{});
+  known_.assign(old.empty() ? kFirstKnownSlots : old.size() * 2, Known{});
   const std::size_t mask = known_.size() - 1;
-  std::string lowered;
   for (const Known& known : old) {
-    if (known.list == nullptr) continue;
-    lowered = known.list->key_at(known.entry);
-    lowercase_ascii(lowered);
-    std::size_t i = std::hash<std::string_view>{}(lowered) & mask;
-    while (known_[i].list != nullptr) i = (i + 1) & mask;
+    if (known.entry_plus_one == 0) continue;
+    std::size_t i = hash_ignoring_case(list_of(known).key_at(known.entry_plus_one - 1)) & mask;
+    while (known_[i].entry_plus_one != 0) i = (i + 1) & mask;
     known_[i] = known;
   }
 }

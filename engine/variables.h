@@ -53,12 +53,20 @@ class VariableGroups {
 
  private:
   // A variable by its entry: the key is its first spelling, the stored
-  // value's first byte its set word.
+  // value's first byte its set word. 8 bytes, so the table of a large
+  // config stays small.
   struct Known {
-    EntryList* list = nullptr;  // nullptr: a free bucket
-    uint32_t entry = 0;
+    uint32_t entry_plus_one = 0;  // 0: a free bucket
+    uint8_t list = 0;             // a group's index, or kOthersList
   };
+  static constexpr uint8_t kOthersList = kMaxPrefixes;
+  // Room for the variables of a real config (a few hundred) at once: 2 KB.
+  static constexpr std::size_t kFirstKnownSlots = 256;
+  static_assert(kMaxPrefixes < 255, "a group's index fits Known::list");
   int find_group(const char* name) const;
+  EntryList& list_of(const Known& known) {
+    return known.list == kOthersList ? others_ : groups_[known.list];
+  }
   Known* find_known(const std::string& name, std::size_t hash);
   void grow_known();
 
@@ -73,7 +81,7 @@ class VariableGroups {
   // full, names compared without ASCII case against the entries' keys.
   std::vector<Known> known_;
   std::size_t known_count_ = 0;
-  std::string lowered_, value_, flag_, stored_;   // scratch for add
+  std::string value_, flag_, stored_;  // scratch for add
 };
 
 }  // namespace ordwell

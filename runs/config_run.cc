@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "engine/output_text.h"
 
 #include "platform/file_kind.h"
 #include "platform/file_ops.h"
@@ -35,6 +38,17 @@ bool write_stdout(const std::string& bytes) {
   const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   return std::fflush(stdout) == 0 && written == bytes.size() && !std::ferror(stdout);
 }
+
+// A file output takes the document in pieces as it is written, so a large
+// one never stands whole in memory; a failed write shows at commit.
+class ReplacingFileSink : public OutputSink {
+ public:
+  explicit ReplacingFileSink(ReplacingFile& file) : file_(file) {}
+  void take(std::string_view piece) override { file_.write(piece); }
+
+ private:
+  ReplacingFile& file_;
+};
 
 // Where the tidied config goes, once the request is read.
 struct RunTarget {
@@ -163,13 +177,20 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
       return outcome;
     }
   }
+  // Standard output gets the document whole, after the log's last stage:
+  // a terminal or a 2>&1 shows the log and the config apart. A file gets it
+  // in pieces as it is written, unless it was converted ahead of its turn.
   ConvertedConfig converted;
   if (prepared != nullptr) {
     prepared->conversion_log.tell(log);
     if (prepared->conversion_failure) std::rethrow_exception(prepared->conversion_failure);
     converted = std::move(prepared->config);
-  } else {
+    if (!target.to_stdout) output.write(converted.document);
+  } else if (target.to_stdout) {
     converted = convert_config(bytes, settings, log);
+  } else {
+    ReplacingFileSink sink(output);
+    converted = convert_config(bytes, settings, log, &sink);
   }
   outcome.notes = std::move(converted.notes);
   outcome.unlisted_note_lines = converted.unlisted_note_lines;
@@ -185,7 +206,6 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
       return outcome;
     }
   } else {
-    output.write(document);
     if (!output.commit()) {
       log_error(log, "Error: Can't write to output file.\r\n", target.path, output.error());
       return outcome;

@@ -1,5 +1,7 @@
 #include "runs/prepared_run.h"
 
+#include <cstdint>
+
 #include "engine/conversion.h"
 #include "engine/document.h"
 #include "platform/file_kind.h"
@@ -8,8 +10,16 @@
 #include "runs/stream_names.h"
 
 namespace ordwell {
+namespace {
 
-ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log) {
+// Larger inputs wait for their turn, when their output is open and takes
+// the document in pieces as it is written rather than held whole.
+constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
+
+}  // namespace
+
+ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                               OutputSink* sink) {
   ConvertedConfig converted;
   log.append("Reading from config...");
   {
@@ -20,14 +30,19 @@ ConvertedConfig convert_config(std::string& bytes, const Settings& settings, Pro
     log.append("Done.\r\n");
 
     log.append("Writing to config...");
-    converted.document = conversion.write();
+    if (sink != nullptr) {
+      converted.document_size = conversion.write(*sink);
+    } else {
+      converted.document = conversion.write();
+      converted.document_size = converted.document.size();
+    }
     converted.notes = conversion.take_notes();
     converted.unlisted_note_lines = conversion.unlisted_note_lines();
     converted.comment_lines_left_out = conversion.comment_lines_left_out();
     converted.used_default_prefixes = conversion.used_default_prefixes();
   }
   log.append("Done.\r\n");
-  const std::string size_message = output_size_message(converted.document.size());
+  const std::string size_message = output_size_message(converted.document_size);
   if (!size_message.empty()) log.append(size_message.c_str());
   return converted;
 }
@@ -35,7 +50,9 @@ ConvertedConfig convert_config(std::string& bytes, const Settings& settings, Pro
 bool can_prepare_ahead(const RunRequest& request) {
   if (request.input.empty()) return false;
   if (request.streams && request.input == kStreamName) return false;
-  return output_kind(request.input.c_str()) != OutputKind::kSpecial;
+  std::uint64_t size = 0;
+  const OutputKind kind = output_kind(request.input.c_str(), size);
+  return kind != OutputKind::kSpecial && size <= kMaxInputAhead;
 }
 
 PreparedRun prepare_config(const RunRequest& request, const Settings& settings,

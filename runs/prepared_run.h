@@ -13,15 +13,17 @@
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/notes.h"
+#include "engine/output_text.h"
 #include "platform/file_reader.h"
 #include "runs/config_run.h"
 #include "runs/held_log.h"
 
 namespace ordwell {
 
-// A config converted in memory, with what the run reports about it.
+// A config converted, with what the run reports about it.
 struct ConvertedConfig {
-  std::string document;
+  std::string document;  // empty when it went to a sink
+  std::size_t document_size = 0;
   std::vector<Note> notes;
   std::size_t unlisted_note_lines = 0;
   std::size_t comment_lines_left_out = 0;
@@ -30,7 +32,9 @@ struct ConvertedConfig {
 
 // Converts bytes (freed once they are read, to make room for the document),
 // telling log each stage: "Reading from config..." to the size message.
-ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log);
+// With sink, the document is handed to it in pieces as it is written.
+ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                               OutputSink* sink = nullptr);
 
 struct PreparedRun {
   bool opened = false;       // the input could be opened
@@ -47,8 +51,9 @@ struct PreparedRun {
 };
 
 // True when request's input may be read before its turn: a path to a file
-// (or to nothing). Standard input, a FIFO or a device is read only once,
-// and only in its turn, after the output is open.
+// of ordinary size (or to nothing). Standard input, a FIFO or a device is
+// read only once, and only in its turn, after the output is open; a file
+// of several MiB is converted in its turn, its output written in pieces.
 bool can_prepare_ahead(const RunRequest& request);
 
 // Reads and converts request's input. Nothing is written and the log is

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/binds.h"
+#include "engine/conversion.h"
 #include "engine/document.h"
+#include "engine/output_text.h"
 #include "engine/variables.h"
 #include "common/settings.h"
 #include "tests/engine/engine_fixture.h"
@@ -355,6 +357,49 @@ TEST_F(ConvertOutputTest, AliasPaddingAtTheColumn) {
   EXPECT_EQ(line("abcde"), "\talias\t\"abcde\" \"t\" \r\n");
   settings_.blanks_aliases = -7;
   EXPECT_EQ(line("a"), "\talias\t\"a\" \"t\" \r\n");
+}
+
+// The document handed over in pieces is the document written whole: the
+// pieces join to the same bytes, all but the last are full, and the count
+// returned is theirs.
+TEST_F(ConvertOutputTest, DocumentInPiecesIsTheWholeDocument) {
+  struct Pieces : ordwell::OutputSink {
+    std::vector<std::string> taken;
+    void take(std::string_view piece) override { taken.emplace_back(piece); }
+  };
+  struct Case {
+    const char* name;
+    std::string input;
+    std::size_t least_pieces;
+  };
+  std::string large = "// kept above the first bind\r\nunbindall\r\nexec autoexec.cfg\r\n";
+  for (int i = 0; i < 6000; ++i) {
+    const std::string n = std::to_string(i);
+    large += "seta cg_v" + n + " \"" + n + "\" // value " + n + "\r\nbind K" + n + " \"say " + n + "\"\r\n";
+    if (i % 10 == 0) large += "alias a" + n + " \"echo " + n + "\"\r\necho " + n + "\r\n";
+  }
+  const Case cases[] = {{"empty", "", 1}, {"one bind", "bind x y\r\n", 1}, {"12,000 settings", large, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ordwell::NullLog log;
+    ordwell::Conversion whole(settings_, log);
+    whole.read(c.input);
+    const std::string expected = whole.write();
+    ordwell::Conversion in_pieces(settings_, log);
+    in_pieces.read(c.input);
+    Pieces sink;
+    const std::size_t size = in_pieces.write(sink);
+    std::string joined;
+    for (std::size_t i = 0; i < sink.taken.size(); ++i) {
+      if (i + 1 < sink.taken.size()) {
+        EXPECT_GE(sink.taken[i].size(), ordwell::kOutputPieceBytes) << i;
+      }
+      joined += sink.taken[i];
+    }
+    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(size, expected.size());
+    EXPECT_GE(sink.taken.size(), c.least_pieces);
+  }
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ namespace ordwell {
 namespace {
 
 // How far the files prepared may get ahead of the file being written:
-// enough to even out files of different sizes and a busy machine's pauses,
-// and never more converted text waiting than a few large configs hold.
-constexpr std::size_t kMaxAhead = 16;
+// enough that the thread goes on while the writing thread waits for a core
+// on a busy machine (a time slice is several conversions of a player's
+// config), and never more converted text waiting than a few large configs
+// hold (inputs of several MiB are not prepared ahead at all).
+constexpr std::size_t kMaxAhead = 64;
 constexpr std::size_t kMaxWaitingBytes = std::size_t{64} * 1024 * 1024;
 
 }  // namespace

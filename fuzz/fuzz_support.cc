@@ -101,6 +101,20 @@ std::string RecordingLog::joined() const {
   return all;
 }
 
+void default_max_len(int* argc, char*** argv, std::size_t max_len) {
+  static std::vector<char*> args;
+  static std::string option;
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return;
+  }
+  option = "-max_len=" + std::to_string(max_len);
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, &option[0]);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+}
+
 uint64_t hash_bytes(const uint8_t* data, std::size_t size) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (std::size_t i = 0; i < size; ++i) {

@@ -40,6 +40,11 @@ class RecordingLog : public ordwell::ProgressLog {
   std::vector<std::string> texts;
 };
 
+// For LLVMFuzzerInitialize: adds -max_len=max_len to the command line unless
+// it names a size, so that libFuzzer cuts longer seeds and makes no longer
+// inputs instead of handing over inputs a target would return unread.
+void default_max_len(int* argc, char*** argv, std::size_t max_len);
+
 // A cheap stable hash of the input, used to pick settings without spending
 // input bytes on them (so seed configs keep their first bytes).
 uint64_t hash_bytes(const uint8_t* data, std::size_t size);

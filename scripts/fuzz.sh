@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 jobs="${JOBS:-2}"
-targets=(scanner entry_list convert options)
+targets=(scanner entry_list convert_state convert_twice convert_runs options)
 
 (cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
@@ -20,12 +20,12 @@ shared_corpus="$(corpus_dir "$build")"
 seeds_for() {
   case "$1" in
     scanner) echo "$root/fuzz/seeds/scanner $root/fuzz/seeds/convert" ;;
-    convert)
+    convert_*)
       local dirs="$root/fuzz/seeds/convert $root/examples"
       if [ -d "$shared_corpus" ]; then
         dirs="$dirs $shared_corpus"
       else
-        echo "note: $shared_corpus not found; fuzzing convert from the bundled seeds only" >&2
+        echo "note: $shared_corpus not found; fuzzing $1 from the bundled seeds only" >&2
       fi
       echo "$dirs" ;;
     *) echo "$root/fuzz/seeds/$1" ;;
@@ -43,7 +43,7 @@ for t in "${targets[@]}"; do
   if "$build/fuzz/fuzz_$t" "$corpus" $(seeds_for "$t") \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1; then
-    { grep -E '^(stat::number_of_executed_units|Done)' "$log" || true; } | tr '\n' ' '
+    { grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done)' "$log" || true; } | tr '\n' ' '
     echo
   else
     echo "fuzz_$t FAILED; log: $log" >&2

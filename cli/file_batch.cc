@@ -1,19 +1,26 @@
 #include "cli/file_batch.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <vector>
 
 #include "cli/note_lines.h"
+#include "cli/process_io.h"
+#include "cli/runs_ahead.h"
 #include "platform/file_kind.h"
 #include "platform/file_writer.h"
 #include "runs/config_run.h"
+#include "runs/prepared_run.h"
 #include "runs/stream_names.h"
 
 namespace ordwell {
 namespace {
 
 constexpr char kOutOfMemory[] = "Error: Not enough memory.\r\n";
+// A second thread pays once two files can be converted at the same time.
+constexpr std::size_t kMinFilesAhead = 2;
 
 // Where one FILE's conversion goes. The pipeline itself sends standard input to standard output, replaces the
 // input for --in-place and derives the a_ name; only -o is ours to pass on.
@@ -60,15 +67,46 @@ std::vector<int> outputs_of_others(const CliArguments& cli) {
   return source;
 }
 
-RunOutcome tidy_one_file(const CliArguments& cli, const std::string& input,
-                         const Settings& settings, TerminalLog& log, FileWriter& writer) {
+RunRequest request_for(const CliArguments& cli, const std::string& input) {
   RunRequest request;
   request.input = input;
   request.output = output_for(cli);
   request.streams = true;
   request.in_place = cli.in_place;
   request.refuse_binary = true;
-  return tidy_config(request, settings, log, writer);
+  return request;
+}
+
+// The files of the batch for the runs ahead: which may be read before their
+// turn, and which must wait until an earlier file that writes their input
+// is written (--in-place naming one file twice, or standard output
+// redirected to a file that is also a FILE). -o takes a single FILE, and a
+// FILE that is another's derived output is skipped.
+std::vector<AheadItem> ahead_items(const CliArguments& cli, const std::vector<int>& source) {
+  const std::size_t count = cli.files.size();
+  std::vector<AheadItem> items(count);
+  std::vector<std::string> input_keys(count);
+  const bool stdout_read_back = standard_output_is_file();
+  int last_stdout_writer = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& file = cli.files[i];
+    AheadItem& item = items[i];
+    item.request = request_for(cli, file);
+    item.ahead = source[i] < 0 && can_prepare_ahead(item.request);
+    if (item.ahead && stdout_read_back) item.reads_output_of = last_stdout_writer;
+    // Standard input is converted to standard output.
+    if (file == kStreamName) last_stdout_writer = static_cast<int>(i);
+    if (!item.ahead || !cli.in_place) continue;
+    input_keys[i] = existing_file_key(file.c_str());
+    if (input_keys[i].empty()) input_keys[i] = place_key(file.c_str());
+    for (std::size_t k = i; k-- > 0;) {
+      if (!input_keys[i].empty() && input_keys[k] == input_keys[i]) {
+        item.reads_output_of = std::max(item.reads_output_of, static_cast<int>(k));
+        break;
+      }
+    }
+  }
+  return items;
 }
 
 }  // namespace
@@ -88,6 +126,16 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
   bool all_succeeded = true;
   const bool several = cli.files.size() > 1;
   const std::vector<int> source = outputs_of_others(cli);
+  std::vector<AheadItem> items;
+  std::unique_ptr<RunsAhead> ahead;
+  if (cli.files.size() >= kMinFilesAhead) {
+    items = ahead_items(cli, source);
+    const auto count = std::count_if(items.begin(), items.end(),
+                                     [](const AheadItem& item) { return item.ahead; });
+    if (static_cast<std::size_t>(count) >= kMinFilesAhead) {
+      ahead = std::make_unique<RunsAhead>(items, settings);
+    }
+  }
   // Every output is complete on disk before its name moves; the folders'
   // new names are flushed once, when the batch ends.
   BatchFileWriter writer;
@@ -100,11 +148,17 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
       const std::string& owner = cli.files[static_cast<std::size_t>(source[i])];
       log.append(("Skipped: the output of " + owner + "\r\n").c_str());
       log.release(false);
+      if (ahead) ahead->written(i);
       continue;
     }
     RunOutcome outcome;
     try {
-      outcome = tidy_one_file(cli, input, settings, log, writer);
+      if (ahead && items[i].ahead) {
+        PreparedRun prepared = ahead->take(i);
+        outcome = tidy_prepared_config(items[i].request, prepared, settings, log, writer);
+      } else {
+        outcome = tidy_config(request_for(cli, input), settings, log, writer);
+      }
     } catch (const std::bad_alloc&) {
       // The run's temporary file went with the unwinding; the target is as
       // it was. Memory is short for the whole process, so the batch ends.
@@ -112,6 +166,7 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
       log.release(true);
       return false;
     }
+    if (ahead) ahead->written(i);
     log.release(!outcome.success);
     if (!outcome.success) all_succeeded = false;
     const std::string summary =

@@ -13,4 +13,8 @@ void open_closed_standard_streams();
 // translation on Windows.
 void use_binary_streams();
 
+// True when standard output is a file on a disk (> out.cfg), which the
+// run may also read; false for a terminal, a pipe or a device.
+bool standard_output_is_file();
+
 }  // namespace ordwell

@@ -1,6 +1,7 @@
 #include "cli/process_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,5 +29,10 @@ void open_closed_standard_streams() {
 }
 
 void use_binary_streams() {}
+
+bool standard_output_is_file() {
+  struct stat st {};
+  return fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode);
+}
 
 }  // namespace ordwell

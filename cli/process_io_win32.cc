@@ -27,4 +27,8 @@ void use_binary_streams() {
   _setmode(_fileno(stdout), _O_BINARY);
 }
 
+bool standard_output_is_file() {
+  return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_DISK;
+}
+
 }  // namespace ordwell

@@ -2,6 +2,7 @@
 // differently from a plain file, and where a write really lands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ordwell {
@@ -18,6 +19,8 @@ enum class OutputKind {
 // (/dev/null, /dev/stdout on a pipe, a named pipe, a disk) is never replaced
 // by a file.
 OutputKind output_kind(const char* path);
+// The same look, also giving a plain file's size in bytes (0 otherwise).
+OutputKind output_kind(const char* path, std::uint64_t& size);
 
 // The path a write to path lands on: symbolic links in its last component
 // are followed, also to a target that does not exist yet (a dangling link is

@@ -39,11 +39,18 @@ std::string identity_key(const struct stat& st) {
 }  // namespace
 
 OutputKind output_kind(const char* path) {
+  std::uint64_t size = 0;
+  return output_kind(path, size);
+}
+
+OutputKind output_kind(const char* path, std::uint64_t& size) {
+  size = 0;
   struct stat st {};
   if (stat(path, &st) != 0) return OutputKind::kMissing;
   if (S_ISDIR(st.st_mode)) return OutputKind::kDirectory;
-  if (S_ISREG(st.st_mode)) return OutputKind::kFile;
-  return OutputKind::kSpecial;
+  if (!S_ISREG(st.st_mode)) return OutputKind::kSpecial;
+  size = static_cast<std::uint64_t>(st.st_size);
+  return OutputKind::kFile;
 }
 
 std::string follow_links(const char* path) {

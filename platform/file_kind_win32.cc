@@ -51,6 +51,12 @@ std::string identity_key(const std::string& path) {
 }  // namespace
 
 OutputKind output_kind(const char* path) {
+  std::uint64_t size = 0;
+  return output_kind(path, size);
+}
+
+OutputKind output_kind(const char* path, std::uint64_t& size) {
+  size = 0;
   const DWORD attributes = GetFileAttributesW(to_utf16(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return OutputKind::kDirectory;
@@ -60,6 +66,10 @@ OutputKind output_kind(const char* path) {
     return attributes == INVALID_FILE_ATTRIBUTES ? OutputKind::kMissing : OutputKind::kFile;
   }
   const DWORD type = GetFileType(h);
+  LARGE_INTEGER length {};
+  if (type == FILE_TYPE_DISK && GetFileSizeEx(h, &length)) {
+    size = static_cast<std::uint64_t>(length.QuadPart);
+  }
   CloseHandle(h);
   return type == FILE_TYPE_DISK ? OutputKind::kFile : OutputKind::kSpecial;
 }

@@ -25,7 +25,11 @@ std::FILE* open_for_reading(const char* path) {
     errno = EISDIR;  // fopen would succeed, and the reason belongs in the log
     return nullptr;
   }
-  return std::fopen(path, "rb");
+  std::FILE* file = std::fopen(path, "rb");
+  // A config is read whole, in as few calls as its size allows (read_all):
+  // a buffer would only copy it, and cost a look at the file to size it.
+  if (file != nullptr) std::setvbuf(file, nullptr, _IONBF, 0);
+  return file;
 }
 
 bool is_directory(const char* path) {
@@ -121,7 +125,9 @@ unsigned long long name_seed() {
 // it later; -1 otherwise.
 int open_unnamed(const std::string& folder, mode_t mode) {
 #ifdef O_TMPFILE
-  if (access(kDescriptorFolder, X_OK) != 0) return -1;
+  // Whether /proc is there does not change while the program runs.
+  static const bool can_name = access(kDescriptorFolder, X_OK) == 0;
+  if (!can_name) return -1;
   return open(folder_or_here(folder), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 #else
   (void)folder;
@@ -149,11 +155,15 @@ bool give_name(int fd, const std::string& pattern, std::string& path) {
 
 TempFile create_temp_beside(const char* target) {
   TempFile temp;
-  const std::string real_target = follow_links(target);
+  // One look tells a target that is no link (most are) what it is.
+  struct stat old {};
+  const bool looked = lstat(target, &old) == 0;
+  const bool linked = looked && S_ISLNK(old.st_mode);
+  const std::string real_target = linked ? follow_links(target) : std::string(target);
   const std::string pattern = temp_template(real_target);
   if (pattern.empty()) return temp;
-  struct stat old {};
-  const bool replaces = stat(real_target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (linked && stat(real_target.c_str(), &old) != 0) old = {};
+  const bool replaces = looked && S_ISREG(old.st_mode);
   // A new file gets what a plain fopen would give it (0666 less umask, or
   // the folder's default ACL); a replacing one starts private.
   int fd = open_unnamed(folder_of(real_target), replaces ? 0600 : 0666);
@@ -179,6 +189,9 @@ TempFile create_temp_beside(const char* target) {
     errno = saved;
     return temp;
   }
+  // The whole text comes in one write: no buffer to copy it through (and no
+  // look at the file to size one).
+  std::setvbuf(file, nullptr, _IONBF, 0);
   temp.file = file;
   temp.path = name;
   temp.target = real_target;

@@ -18,8 +18,12 @@ std::string not_text_error(std::string_view bytes) {
 bool refuse_binary_bytes(std::string_view bytes, const std::string& name, ProgressLog& log) {
   const std::string error = not_text_error(bytes);
   if (error.empty()) return false;
-  log.append((kReadingStage + error + "\r\n  " + name + ": " + kBinaryReason + "\r\n").c_str());
+  log_binary_refusal(error, name, log);
   return true;
+}
+
+void log_binary_refusal(const std::string& not_text, const std::string& name, ProgressLog& log) {
+  log.append((kReadingStage + not_text + "\r\n  " + name + ": " + kBinaryReason + "\r\n").c_str());
 }
 
 }  // namespace ordwell

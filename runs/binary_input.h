@@ -21,5 +21,7 @@ std::string not_text_error(std::string_view bytes);
 // "Reading from config...Error: Not a text config (...)." and the detail
 // line "  name: Binary data" and returns true when they are refused.
 bool refuse_binary_bytes(std::string_view bytes, const std::string& name, ProgressLog& log);
+// The same for a refusal found earlier (not_text_error's message).
+void log_binary_refusal(const std::string& not_text, const std::string& name, ProgressLog& log);
 
 }  // namespace ordwell

@@ -1,11 +1,13 @@
 #include "runs/config_run.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "engine/conversion.h"
-#include "engine/document.h"
+#include "engine/output_text.h"
+
 #include "platform/file_kind.h"
 #include "platform/file_ops.h"
 #include "platform/path_names.h"
@@ -13,6 +15,7 @@
 #include "platform/system_error.h"
 #include "runs/binary_input.h"
 #include "runs/config_input.h"
+#include "runs/prepared_run.h"
 #include "runs/stream_names.h"
 
 namespace ordwell {
@@ -79,8 +82,13 @@ std::string default_output_path(const std::string& input_path) {
   return path;
 }
 
-RunOutcome tidy_config(const RunRequest& request, const Settings& settings, ProgressLog& log,
-                       FileWriter& writer, FileReader& reader) {
+namespace {
+
+// The stages of one run; with prepared, the input was read and converted
+// ahead of its turn and what the log was told then is told at the stage it
+// belongs to.
+RunOutcome run_stages(const RunRequest& request, const Settings& settings, PreparedRun* prepared,
+                      ProgressLog& log, FileWriter& writer, FileReader& reader) {
   RunOutcome outcome;
   if (request.input.empty()) {
     // No file is involved, so there is no path to name.
@@ -98,24 +106,35 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
 
   ConfigInput input(reader);
   std::string bytes;
-  const bool opened = input.open(request.input, request.streams);
+  const bool opened = prepared != nullptr ? prepared->opened : input.open(request.input, request.streams);
   bool read_done = false;
   bool read = false;
   auto read_input = [&] {
-    read = opened && input.read(bytes);
-    input.close();
+    if (prepared != nullptr) {
+      if (prepared->read_failure) std::rethrow_exception(prepared->read_failure);
+      read = prepared->read;
+    } else {
+      read = opened && input.read(bytes);
+      input.close();
+    }
     read_done = true;
   };
+  auto input_error = [&]() -> const std::string& {
+    return prepared != nullptr ? prepared->input_error : input.error();
+  };
+  auto not_text = [&] { return prepared != nullptr ? prepared->not_text : not_text_error(bytes); };
   // The command line looks at a file's bytes before it names or opens the
   // output: a binary is refused before anything is written. A FIFO or a
-  // device can be read only once, by the run itself, further down.
+  // device can be read only once, by the run itself, further down (it is
+  // never prepared ahead).
   if (request.refuse_binary && opened && !streams_run &&
-      output_kind(request.input.c_str()) != OutputKind::kSpecial) {
+      (prepared != nullptr || output_kind(request.input.c_str()) != OutputKind::kSpecial)) {
     read_input();
-    if (read && !not_text_error(bytes).empty()) {
+    const std::string refusal = read ? not_text() : std::string();
+    if (!refusal.empty()) {
       log.append("Openning files...");
       log.append("Done.\r\n");
-      refuse_binary_bytes(bytes, input_name, log);
+      log_binary_refusal(refusal, input_name, log);
       return outcome;
     }
   }
@@ -127,7 +146,7 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   }
   log.append("Openning files...");
   if (!opened) {
-    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input.error());
+    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input_error());
     return outcome;
   }
   // Writing over the input would destroy it before it is read, when the
@@ -148,38 +167,36 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   if (!read) {
     output.discard();
     log.append("Reading from config...");
-    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input.error());
+    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input_error());
     return outcome;
   }
-  if (request.refuse_binary && refuse_binary_bytes(bytes, input_name, log)) return outcome;
-  log.append("Reading from config...");
-  // Standard output gets the document whole, after the log's last stage,
-  // as before: a terminal or a 2>&1 shows the log and the config apart.
-  std::string document;
-  std::size_t document_size = 0;
-  {
-    Conversion conversion(settings, log);
-    conversion.read(bytes);
-    // The input is no longer needed while the document is written.
-    std::string().swap(bytes);
-    log.append("Done.\r\n");
-
-    log.append("Writing to config...");
-    if (target.to_stdout) {
-      document = conversion.write();
-      document_size = document.size();
-    } else {
-      ReplacingFileSink sink(output);
-      document_size = conversion.write(sink);
+  if (request.refuse_binary) {
+    const std::string refusal = not_text();
+    if (!refusal.empty()) {
+      log_binary_refusal(refusal, input_name, log);
+      return outcome;
     }
-    outcome.notes = conversion.take_notes();
-    outcome.unlisted_note_lines = conversion.unlisted_note_lines();
-    outcome.comment_lines_left_out = conversion.comment_lines_left_out();
-    outcome.used_default_prefixes = conversion.used_default_prefixes();
   }
-  log.append("Done.\r\n");
-  const std::string size_message = output_size_message(document_size);
-  if (!size_message.empty()) log.append(size_message.c_str());
+  // Standard output gets the document whole, after the log's last stage:
+  // a terminal or a 2>&1 shows the log and the config apart. A file gets it
+  // in pieces as it is written, unless it was converted ahead of its turn.
+  ConvertedConfig converted;
+  if (prepared != nullptr) {
+    prepared->conversion_log.tell(log);
+    if (prepared->conversion_failure) std::rethrow_exception(prepared->conversion_failure);
+    converted = std::move(prepared->config);
+    if (!target.to_stdout) output.write(converted.document);
+  } else if (target.to_stdout) {
+    converted = convert_config(bytes, settings, log);
+  } else {
+    ReplacingFileSink sink(output);
+    converted = convert_config(bytes, settings, log, &sink);
+  }
+  outcome.notes = std::move(converted.notes);
+  outcome.unlisted_note_lines = converted.unlisted_note_lines;
+  outcome.comment_lines_left_out = converted.comment_lines_left_out;
+  outcome.used_default_prefixes = converted.used_default_prefixes;
+  const std::string& document = converted.document;
 
   log.append("Closing files...");
   if (target.to_stdout) {
@@ -198,6 +215,18 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
   if (target.derived) log.append(("  Written to " + target.path + "\r\n").c_str());
   outcome.success = true;
   return outcome;
+}
+
+}  // namespace
+
+RunOutcome tidy_config(const RunRequest& request, const Settings& settings, ProgressLog& log,
+                       FileWriter& writer, FileReader& reader) {
+  return run_stages(request, settings, nullptr, log, writer, reader);
+}
+
+RunOutcome tidy_prepared_config(const RunRequest& request, PreparedRun& prepared,
+                                const Settings& settings, ProgressLog& log, FileWriter& writer) {
+  return run_stages(request, settings, &prepared, log, writer, system_file_reader());
 }
 
 }  // namespace ordwell

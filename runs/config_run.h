@@ -44,6 +44,15 @@ RunOutcome tidy_config(const RunRequest& request, const Settings& settings, Prog
                        FileWriter& writer = system_file_writer(),
                        FileReader& reader = system_file_reader());
 
+struct PreparedRun;  // runs/prepared_run.h
+
+// The same for a request whose input prepare_config has read and converted
+// ahead of its turn: the same stages, messages and outcome as tidy_config,
+// the output opened and written now.
+RunOutcome tidy_prepared_config(const RunRequest& request, PreparedRun& prepared,
+                                const Settings& settings, ProgressLog& log,
+                                FileWriter& writer = system_file_writer());
+
 // The derived output of input_path: "a_" before the file name, after the
 // system's last separator ("/" on POSIX, the later of "\" and "/" on
 // Windows).

@@ -1,0 +1,85 @@
+#include "runs/prepared_run.h"
+
+#include <cstdint>
+
+#include "engine/conversion.h"
+#include "engine/document.h"
+#include "platform/file_kind.h"
+#include "runs/binary_input.h"
+#include "runs/config_input.h"
+#include "runs/stream_names.h"
+
+namespace ordwell {
+namespace {
+
+// Larger inputs wait for their turn, when their output is open and takes
+// the document in pieces as it is written rather than held whole.
+constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
+
+}  // namespace
+
+ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                               OutputSink* sink) {
+  ConvertedConfig converted;
+  log.append("Reading from config...");
+  {
+    Conversion conversion(settings, log);
+    conversion.read(bytes);
+    // The input is no longer needed while the document is written.
+    std::string().swap(bytes);
+    log.append("Done.\r\n");
+
+    log.append("Writing to config...");
+    if (sink != nullptr) {
+      converted.document_size = conversion.write(*sink);
+    } else {
+      converted.document = conversion.write();
+      converted.document_size = converted.document.size();
+    }
+    converted.notes = conversion.take_notes();
+    converted.unlisted_note_lines = conversion.unlisted_note_lines();
+    converted.comment_lines_left_out = conversion.comment_lines_left_out();
+    converted.used_default_prefixes = conversion.used_default_prefixes();
+  }
+  log.append("Done.\r\n");
+  const std::string size_message = output_size_message(converted.document_size);
+  if (!size_message.empty()) log.append(size_message.c_str());
+  return converted;
+}
+
+bool can_prepare_ahead(const RunRequest& request) {
+  if (request.input.empty()) return false;
+  if (request.streams && request.input == kStreamName) return false;
+  std::uint64_t size = 0;
+  const OutputKind kind = output_kind(request.input.c_str(), size);
+  return kind != OutputKind::kSpecial && size <= kMaxInputAhead;
+}
+
+PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
+                           FileReader& reader) {
+  PreparedRun prepared;
+  std::string bytes;
+  try {
+    ConfigInput input(reader);
+    prepared.opened = input.open(request.input, request.streams);
+    prepared.read = prepared.opened && input.read(bytes);
+    prepared.input_error = input.error();
+  } catch (...) {
+    prepared.read_failure = std::current_exception();
+    return prepared;
+  }
+  if (!prepared.read) return prepared;
+  if (request.refuse_binary) {
+    prepared.not_text = not_text_error(bytes);
+    if (!prepared.not_text.empty()) return prepared;
+  }
+  try {
+    prepared.config = convert_config(bytes, settings, prepared.conversion_log);
+    prepared.converted = true;
+  } catch (...) {
+    prepared.conversion_failure = std::current_exception();
+  }
+  return prepared;
+}
+
+}  // namespace ordwell

@@ -1,0 +1,64 @@
+// The first stage of a run on one config, done ahead of its turn (a batch
+// converts the next file while it writes the current one): the input read
+// and converted in memory, with what the log was told meanwhile held back.
+// tidy_prepared_config (runs/config_run.h) finishes the run in its turn and
+// tells the log everything in the order a run from start to end would.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "common/progress_log.h"
+#include "common/settings.h"
+#include "engine/notes.h"
+#include "engine/output_text.h"
+#include "platform/file_reader.h"
+#include "runs/config_run.h"
+#include "runs/held_log.h"
+
+namespace ordwell {
+
+// A config converted, with what the run reports about it.
+struct ConvertedConfig {
+  std::string document;  // empty when it went to a sink
+  std::size_t document_size = 0;
+  std::vector<Note> notes;
+  std::size_t unlisted_note_lines = 0;
+  std::size_t comment_lines_left_out = 0;
+  bool used_default_prefixes = false;
+};
+
+// Converts bytes (freed once they are read, to make room for the document),
+// telling log each stage: "Reading from config..." to the size message.
+// With sink, the document is handed to it in pieces as it is written.
+ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                               OutputSink* sink = nullptr);
+
+struct PreparedRun {
+  bool opened = false;       // the input could be opened
+  bool read = false;         // ... and read whole
+  std::string input_error;   // why not, in the system's words
+  std::string not_text;      // with refuse_binary: the refusal of a binary, or ""
+  bool converted = false;
+  ConvertedConfig config;
+  HeldLog conversion_log;
+  // What stopped the read or the conversion (memory ran out); raised again
+  // when the run reaches that stage in its turn.
+  std::exception_ptr read_failure;
+  std::exception_ptr conversion_failure;
+};
+
+// True when request's input may be read before its turn: a path to a file
+// of ordinary size (or to nothing). Standard input, a FIFO or a device is
+// read only once, and only in its turn, after the output is open; a file
+// of several MiB is converted in its turn, its output written in pieces.
+bool can_prepare_ahead(const RunRequest& request);
+
+// Reads and converts request's input. Nothing is written and the log is
+// not told; the output is not looked at.
+PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
+                           FileReader& reader = system_file_reader());
+
+}  // namespace ordwell

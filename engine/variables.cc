@@ -58,6 +58,8 @@ int VariableGroups::find_group(const char* name) const {
   const PrefixList& list = *prefixes_;
   for (int32_t i = 0; i < list.count; ++i) {
     const std::string& prefix = list.items[static_cast<std::size_t>(i)];
+    // The first byte rules out most prefixes without a call.
+    if (!prefix.empty() && prefix[0] != name[0]) continue;
     if (std::strncmp(name, prefix.c_str(), prefix.size()) == 0) return i;
   }
   return -1;

@@ -60,8 +60,8 @@ class VariableGroups {
     uint8_t list = 0;             // a group's index, or kOthersList
   };
   static constexpr uint8_t kOthersList = kMaxPrefixes;
-  // Room for the variables of a real config (a few hundred) at once: 2 KB.
-  static constexpr std::size_t kFirstKnownSlots = 256;
+  // Room for the variables of a real config (up to 512) at once: 8 KB.
+  static constexpr std::size_t kFirstKnownSlots = 1024;
   static_assert(kMaxPrefixes < 255, "a group's index fits Known::list");
   int find_group(const char* name) const;
   EntryList& list_of(const Known& known) {

@@ -442,12 +442,24 @@ Conversion::Landing Conversion::pass_through_setting(CommandKind kind, const cha
     name = lowered(name);
     clearing = clearing_after(ordinal, plan_.unaliasall, plan_.unaliases, name);
     pending = &pending_unaliases_;
+  } else if (known_name && (kind == CommandKind::kUnbind || kind == CommandKind::kUnalias)) {
+    // As any unbind or unalias: a later bind or alias of the name drops it,
+    // so that it cannot run after the settings and undo that one.
+    const bool unbind = kind == CommandKind::kUnbind;
+    if (unbind) {
+      normalise_key(name);
+    } else {
+      name = lowered(name);
+    }
+    clearing = first_clearing_after(ordinal, unbind ? plan_.unbindall : plan_.unaliasall, nullptr);
+    pending = unbind ? &pending_unbinds_ : &pending_unaliases_;
   }
   if (clearing.ordinal != 0) {
     note(place, NoteKind::kCleared, clearing.line);
     return Landing();
   }
-  if (pending != nullptr) supersede(*pending, name, place.number);
+  const bool clears = kind == CommandKind::kUnbind || kind == CommandKind::kUnalias;
+  if (pending != nullptr && !clears) supersede(*pending, name, place.number);
   Landing landing = add_item(CommandItem::Group::kCommand, command_, place, leading);
   if (pending != nullptr) (*pending)[name].push_back(landing.item);
   return landing;

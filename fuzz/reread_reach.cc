@@ -24,8 +24,7 @@ bool clears_with_a_quote_inside_a_word(const std::string& input) {
       quoted = !quoted;
     }
     for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (inside && (line.find("unbind") != std::string::npos || line.find("unalias") != std::string::npos ||
-                   line.find("cvar_restart") != std::string::npos)) {
+    if (inside && (line.find("alias") != std::string::npos || line.find("cvar_restart") != std::string::npos)) {
       return true;
     }
     start = end + 1;

@@ -77,6 +77,8 @@ const StateCase kStateCases[] = {
     {"Call of Duty's upper-case letter keys", "bind A +moveleft\nbind a +moveright\n", Game::kCallOfDuty},
     {"unbind after bind leaves the key unbound", "bind f10 x\nunbind F10\nseta a 1\n", Game::kDarkPlaces},
     {"bind after unbind wins", "unbind f10\nbind F10 y\n", Game::kDarkPlaces},
+    {"bind after an unbind kept as written wins", "u i\nunbind 2 s\"\nbind 2 g\n", Game::kIoquake3},
+    {"alias after an unalias kept as written wins", "u i\nunalias a s\"\nalias a g\n", Game::kQuakeLive},
     {"unaliasall clears earlier aliases", "alias a x\nunaliasall\nalias b y\n", Game::kQuakeLive},
     // Written in two places by the sort, the spellings would run in the
     // other order.

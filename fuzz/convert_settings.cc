@@ -68,4 +68,12 @@ void choose_settings(uint64_t h, ordwell::Settings& s) {
   s.prefixes = lists.kinds[(h >> 17) & 3];
 }
 
+bool take_convert_input(const uint8_t* data, std::size_t size, ConvertInput& input) {
+  if (size > kMaxConvertInput) return false;
+  input.text.assign(reinterpret_cast<const char*>(data), size);
+  input.hash = hash_bytes(data, size);
+  choose_settings(input.hash, input.settings);
+  return true;
+}
+
 }  // namespace fuzz

@@ -28,10 +28,6 @@ namespace {
 
 using fuzz::printable;
 
-// What a long config holds, a few hundred bytes of it hold too (the corpus
-// configs are cut to this size when they are read as seeds).
-constexpr std::size_t kMaxFuzzInput = 1024;
-
 constexpr char kPrefixesFilled[] = "\r\nFailed to load prefixes, using default...";
 // Names no file system is asked about but for their kind (missing).
 constexpr char kInputPath[] = "/ordwell-fuzz-in-memory/in.cfg";
@@ -66,15 +62,15 @@ void check_file_run(const std::string& input, const ordwell::Settings& settings,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::default_max_len(argc, argv, kMaxFuzzInput);
+  fuzz::default_max_len(argc, argv, fuzz::kMaxConvertInput);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size > kMaxFuzzInput) return 0;
-  ordwell::Settings settings;
-  fuzz::choose_settings(fuzz::hash_bytes(data, size), settings);
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  fuzz::ConvertInput in;
+  if (!fuzz::take_convert_input(data, size, in)) return 0;
+  const std::string& input = in.text;
+  ordwell::Settings& settings = in.settings;
 
   // The run object.
   fuzz::RecordingLog run_log;

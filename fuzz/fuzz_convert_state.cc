@@ -30,10 +30,6 @@ namespace {
 
 using fuzz::printable;
 
-// What a long config holds, a few hundred bytes of it hold too, and the
-// model's cost grows with the tidied config (columns up to 1024 blanks).
-constexpr std::size_t kMaxFuzzInput = 1024;
-
 void check_comments_only(const std::vector<std::string>& lines, const ordwell::Settings& settings, uint64_t h) {
   static const char* const kEnds[] = {"\r\n", "\n", "\r"};
   std::string config;
@@ -71,18 +67,17 @@ void check_same_state(const std::string& input, const std::string& decoded, ordw
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::default_max_len(argc, argv, kMaxFuzzInput);
+  fuzz::default_max_len(argc, argv, fuzz::kMaxConvertInput);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size > kMaxFuzzInput) return 0;
-  const uint64_t h = fuzz::hash_bytes(data, size);
-  ordwell::Settings settings;
-  fuzz::choose_settings(h, settings);
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  fuzz::ConvertInput in;
+  if (!fuzz::take_convert_input(data, size, in)) return 0;
+  const std::string& input = in.text;
+  ordwell::Settings& settings = in.settings;
   const std::string decoded = fuzz::model_decode(input);
-  check_comments_only(fuzz::model_split_lines(decoded), settings, h);
+  check_comments_only(fuzz::model_split_lines(decoded), settings, in.hash);
   if (fuzz::within_the_model(decoded)) check_same_state(input, decoded, settings);
   return 0;
 }

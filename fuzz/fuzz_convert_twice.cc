@@ -24,10 +24,6 @@ namespace {
 
 using fuzz::printable;
 
-// What a long config holds, a few hundred bytes of it hold too; the
-// second conversion reads the tidied config, up to 1024 blanks a line.
-constexpr std::size_t kMaxFuzzInput = 1024;
-
 void check_tidied_twice_and_again(const std::string& input, const ordwell::Settings& settings) {
   const ordwell::ConversionResult first = ordwell::convert_text(input, settings);
   const ordwell::ConversionResult second = ordwell::convert_text(first.output, settings);
@@ -41,15 +37,15 @@ void check_tidied_twice_and_again(const std::string& input, const ordwell::Setti
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::default_max_len(argc, argv, kMaxFuzzInput);
+  fuzz::default_max_len(argc, argv, fuzz::kMaxConvertInput);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size > kMaxFuzzInput) return 0;
-  ordwell::Settings settings;
-  fuzz::choose_settings(fuzz::hash_bytes(data, size), settings);
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  fuzz::ConvertInput in;
+  if (!fuzz::take_convert_input(data, size, in)) return 0;
+  const std::string& input = in.text;
+  ordwell::Settings& settings = in.settings;
   check_tidied_twice_and_again(input, settings);
   return 0;
 }

@@ -1,8 +1,8 @@
 #include "engine/command_word.h"
 
-#include <array>
 #include <string>
 
+#include "engine/byte_set.h"
 #include "engine/console_commands.h"
 
 namespace ordwell {
@@ -24,8 +24,8 @@ constexpr Handled kHandled[] = {
 // The first bytes of the words above, in either case: most command words
 // (a bare variable's name, a game's own command) begin otherwise and skip
 // the comparisons.
-constexpr std::array<bool, 256> make_handled_first_bytes() {
-  std::array<bool, 256> first{};
+constexpr ByteSet make_handled_first_bytes() {
+  ByteSet first{};
   auto add = [&first](const char* word) {
     const char c = word[0];
     first[static_cast<unsigned char>(c)] = true;
@@ -35,7 +35,7 @@ constexpr std::array<bool, 256> make_handled_first_bytes() {
   for (const Handled& handled : kHandled) add(handled.word);
   return first;
 }
-constexpr std::array<bool, 256> kHandledFirstBytes = make_handled_first_bytes();
+constexpr ByteSet kHandledFirstBytes = make_handled_first_bytes();
 
 // A word none of the handled ones: a command of some engine, or a variable.
 CommandClass not_handled(std::string_view word) {
@@ -71,7 +71,7 @@ void lowercase_ascii(std::string& text) {
 
 CommandClass classify_command(std::string_view word) {
   CommandClass result;
-  if (word.empty() || !kHandledFirstBytes[static_cast<unsigned char>(word[0])]) return not_handled(word);
+  if (word.empty() || !in_set(kHandledFirstBytes, word[0])) return not_handled(word);
   for (int i = 1; i < kSetWordCount; ++i) {
     if (equal_ignoring_case(word, kSetWords[i])) {
       result.kind = CommandKind::kSet;

@@ -72,7 +72,7 @@ uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t 
     return number - 1;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
-  const uint32_t entry = append(wanted, value, origin);
+  const uint32_t entry = add_new(wanted, value, origin);
   const std::size_t mask = buckets_.size() - 1;
   std::size_t i = hash & mask;
   while (buckets_[i] != 0) i = (i + 1) & mask;
@@ -81,10 +81,6 @@ uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t 
 }
 
 uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64_t origin) {
-  return append(key, value, origin);
-}
-
-uint32_t EntryList::append(std::string_view key, std::string_view value, uint64_t origin) {
   const char* stored_key = texts_.copy(key);
   entries_.push_back(Entry{stored_key, texts_.copy(value), origin});
   const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);

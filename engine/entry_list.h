@@ -130,7 +130,6 @@ class EntryList {
   // The entry number + 1 of key, 0 when the list does not hold it.
   uint32_t find(std::string_view key, std::size_t hash) const;
   void grow_index();
-  uint32_t append(std::string_view key, std::string_view value, uint64_t origin);
 
   // The chain: one slot per entry, in output order.
   std::vector<KeySlot> slots_;

@@ -1,18 +1,12 @@
 #include "engine/line_cutter.h"
 
-#include <array>
-
+#include "engine/byte_set.h"
 #include "engine/scanner.h"
 
 namespace ordwell {
 namespace {
 
-constexpr std::array<bool, 256> make_cut_bytes() {
-  std::array<bool, 256> bytes{};
-  for (const char c : {'"', ';', '/'}) bytes[static_cast<unsigned char>(c)] = true;
-  return bytes;
-}
-constexpr std::array<bool, 256> kCutBytes = make_cut_bytes();
+constexpr ByteSet kCutBytes = byte_set("\";/");
 
 }  // namespace
 
@@ -43,7 +37,7 @@ void cut_line(std::string_view line, LineCut& cut) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
-    if (!kCutBytes[static_cast<unsigned char>(c)]) continue;
+    if (!in_set(kCutBytes, c)) continue;
     if (c == '"') {
       quoted = !quoted;
       continue;

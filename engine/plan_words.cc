@@ -1,7 +1,6 @@
 #include "engine/plan_words.h"
 
-#include <array>
-
+#include "engine/byte_set.h"
 #include "engine/command_word.h"
 
 namespace ordwell {
@@ -12,12 +11,7 @@ constexpr std::string_view kUnbind = "unbind";
 constexpr std::string_view kCvarRestart = "cvar_restart";
 
 // The bytes a searched word can begin with.
-constexpr std::array<bool, 256> make_first_bytes() {
-  std::array<bool, 256> first{};
-  for (const char c : {'a', 'A', 'u', 'U', 'c', 'C', '/', '*'}) first[static_cast<unsigned char>(c)] = true;
-  return first;
-}
-constexpr std::array<bool, 256> kFirstBytes = make_first_bytes();
+constexpr ByteSet kFirstBytes = byte_set("aAuUcC/*");
 
 // word: lower case. Its second byte is tried first, since the first bytes
 // are common letters.
@@ -33,7 +27,7 @@ bool word_at(std::string_view text, std::size_t at, std::string_view word) {
 std::size_t next_plan_word(std::string_view text, std::size_t from) {
   for (std::size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
-    if (!kFirstBytes[static_cast<unsigned char>(c)]) continue;
+    if (!in_set(kFirstBytes, c)) continue;
     switch (c) {
       case 'a':
       case 'A':

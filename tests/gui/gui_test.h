@@ -31,6 +31,8 @@ namespace gui {
 // Bounds of the waits, in milliseconds.
 constexpr DWORD kWaitMs = 10000;      // a window to appear or go, a file to be written
 constexpr DWORD kStartWaitMs = 20000;  // the first window of a freshly started program
+constexpr int kStartAttempts = 3;       // CreateProcess tries before a case gives up
+constexpr DWORD kStartRetryMs = 500;   // pause between those tries
 constexpr DWORD kPollMs = 20;          // poll interval inside the waits
 
 // ---- registry and checks -------------------------------------------------

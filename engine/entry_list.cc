@@ -12,8 +12,8 @@ inline std::size_t hash_key(std::string_view key) { return std::hash<std::string
 
 }  // namespace
 
-char* EntryList::TextStore::copy(std::string_view text) {
-  const std::size_t need = text.size() + 1;
+char* EntryList::TextStore::copy(std::string_view key, std::string_view value) {
+  const std::size_t need = key.size() + 1 + value.size() + 1;
   if (need > left_) {
     // Blocks grow with the list, so small lists stay small and large ones
     // need few blocks; a text longer than a block gets one of its own.
@@ -25,8 +25,11 @@ char* EntryList::TextStore::copy(std::string_view text) {
     block_size_ = std::min(block_size_ * 2, kLargestBlock);
   }
   char* out = next_;
-  std::memcpy(out, text.data(), text.size());
-  out[text.size()] = '\0';
+  std::memcpy(out, key.data(), key.size());
+  out[key.size()] = '\0';
+  char* value_out = out + key.size() + 1;
+  std::memcpy(value_out, value.data(), value.size());
+  value_out[value.size()] = '\0';
   next_ += need;
   left_ -= need;
   return out;
@@ -46,7 +49,7 @@ uint32_t EntryList::find(std::string_view key, std::size_t hash) const {
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const uint32_t number = buckets_[i];
     if (number == 0) return 0;
-    const char* stored = entries_[number - 1].key;
+    const char* stored = entries_[number - 1].text;
     // The key holds no NUL, so strncmp stops within the stored text.
     if (std::strncmp(stored, key.data(), key.size()) == 0 && stored[key.size()] == '\0') return number;
   }
@@ -58,7 +61,7 @@ void EntryList::grow_index() {
   const std::size_t mask = buckets_.size() - 1;
   for (uint32_t number : old) {
     if (number == 0) continue;
-    std::size_t i = hash_key(entries_[number - 1].key) & mask;
+    std::size_t i = hash_key(entries_[number - 1].text) & mask;
     while (buckets_[i] != 0) i = (i + 1) & mask;
     buckets_[i] = number;
   }
@@ -81,21 +84,25 @@ uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t 
 }
 
 uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64_t origin) {
-  const char* stored_key = texts_.copy(key);
-  entries_.push_back(Entry{stored_key, texts_.copy(value), origin});
+  char* text = texts_.copy(key, value);
+  entries_.push_back(Entry{text, origin});
   const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
-  slots_.push_back(make_key_slot(stored_key, entry));
+  // After a sort a new key goes last, as it would in the slots' order.
+  if (sorted_) slots_.push_back(make_key_slot(text, entry));
   return entry;
 }
 
 void EntryList::replace_value(uint32_t entry, std::string_view value, uint64_t origin) {
   // The key keeps its place; the value is overwritten where it fits.
   Entry& found = entries_[entry];
-  if (value.size() <= std::strlen(found.value)) {
-    std::memmove(found.value, value.data(), value.size());
-    found.value[value.size()] = '\0';
+  const std::size_t key_size = std::strlen(found.text);
+  char* old_value = found.text + key_size + 1;
+  if (value.size() <= std::strlen(old_value)) {
+    std::memmove(old_value, value.data(), value.size());
+    old_value[value.size()] = '\0';
   } else {
-    found.value = texts_.copy(value);
+    // Slots keep the old key's address; the next sort makes them anew.
+    found.text = texts_.copy(std::string_view(found.text, key_size), value);
   }
   if (found.origin != 0) replaced_.push_back(Replaced{entry, found.origin});
   found.origin = origin;
@@ -120,9 +127,16 @@ void EntryList::sort_entries(bool no_sort) {
 
 bool EntryList::sort_entries(bool no_sort, SortProgress& progress) {
   if (no_sort) return true;
-  // Every sort starts from the byte order of the keys, so its result (also
-  // for keys that compare_keys orders in a cycle) is the same whatever the
-  // order of the lines that brought them.
+  // Slots are made here, for the group being sorted, from the keys as they
+  // are now. Every sort starts from the byte order of the keys, so its
+  // result (also for keys that compare_keys orders in a cycle) is the same
+  // whatever the order of the lines that brought them, or of the slots.
+  slots_.clear();
+  slots_.reserve(entries_.size());
+  for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
+    slots_.push_back(make_key_slot(entries_[entry].text, entry));
+  }
+  sorted_ = true;
   put_in_byte_order(slots_);
   if (sort_as_exchange(slots_, progress)) return true;
   put_in_byte_order(slots_);

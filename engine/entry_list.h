@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,8 @@ class EntryList {
   // yet, and a new value for entry.
   uint32_t add_new(std::string_view key, std::string_view value, uint64_t origin);
   void replace_value(uint32_t entry, std::string_view value, uint64_t origin);
-  const char* key_at(uint32_t entry) const { return entries_[entry].key; }
-  const char* value_at(uint32_t entry) const { return entries_[entry].value; }
+  const char* key_at(uint32_t entry) const { return entries_[entry].text; }
+  const char* value_at(uint32_t entry) const { return view_of(entry).value; }
   // The program's exchange sort, from the byte order of the keys; no_sort
   // keeps the order of arrival.
   void sort_entries(bool no_sort);
@@ -53,15 +54,16 @@ class EntryList {
   // replaced value, key by key in the order the keys arrived.
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
 
-  std::size_t size() const { return slots_.size(); }
-  bool empty() const { return slots_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.size() == 0; }
 
  private:
-  // Key and value live in texts_; a value that does not fit where the old
-  // one was is copied anew (the old bytes stay unused).
+  // Key and value live in texts_ one after the other, each NUL-terminated,
+  // so an entry needs one pointer; a value that does not fit where the old
+  // one was is copied anew with its key (the old bytes stay unused). 16
+  // bytes: a config of millions of settings keeps them all at once.
   struct Entry {
-    const char* key;
-    char* value;
+    char* text;
     uint64_t origin;
   };
   // Entries by number in chunks of 16, 32, 64... entries, allocated as the
@@ -90,22 +92,21 @@ class EntryList {
   // The entries in output order: `for (EntryView e : list)`.
   class const_iterator {
    public:
-    const_iterator(std::vector<KeySlot>::const_iterator slot, const EntryChunks& entries)
-        : slot_(slot), entries_(&entries) {}
-    EntryView operator*() const { return EntryView{slot_->key, (*entries_)[slot_->entry].value}; }
+    const_iterator(const EntryList& list, std::size_t place) : list_(&list), place_(place) {}
+    EntryView operator*() const { return list_->view_of(list_->entry_in_place(place_)); }
     const_iterator& operator++() {
-      ++slot_;
+      ++place_;
       return *this;
     }
-    bool operator==(const const_iterator& other) const { return slot_ == other.slot_; }
-    bool operator!=(const const_iterator& other) const { return slot_ != other.slot_; }
+    bool operator==(const const_iterator& other) const { return place_ == other.place_; }
+    bool operator!=(const const_iterator& other) const { return place_ != other.place_; }
 
    private:
-    std::vector<KeySlot>::const_iterator slot_;
-    const EntryChunks* entries_;
+    const EntryList* list_;
+    std::size_t place_;
   };
-  const_iterator begin() const { return const_iterator(slots_.begin(), entries_); }
-  const_iterator end() const { return const_iterator(slots_.end(), entries_); }
+  const_iterator begin() const { return const_iterator(*this, 0); }
+  const_iterator end() const { return const_iterator(*this, size()); }
 
  private:
   struct Replaced {
@@ -116,7 +117,8 @@ class EntryList {
   // can point into them.
   class TextStore {
    public:
-    char* copy(std::string_view text);
+    // key, NUL, value, NUL; returns where the key starts.
+    char* copy(std::string_view key, std::string_view value);
 
    private:
     std::vector<std::unique_ptr<char[]>> blocks_;
@@ -127,12 +129,23 @@ class EntryList {
     static constexpr std::size_t kLargestBlock = 1 << 20;
   };
 
+  EntryView view_of(uint32_t entry) const {
+    const char* key = entries_[entry].text;
+    return EntryView{key, key + std::strlen(key) + 1};
+  }
+  uint32_t entry_in_place(std::size_t place) const {
+    return sorted_ ? slots_[place].entry : static_cast<uint32_t>(place);
+  }
+
   // The entry number + 1 of key, 0 when the list does not hold it.
   uint32_t find(std::string_view key, std::size_t hash) const;
   void grow_index();
 
-  // The chain: one slot per entry, in output order.
+  // The output order once a sort has run: one slot per entry. Before it,
+  // the order is that of the entry numbers and no slot is made, so a large
+  // config does not hold a slot per setting while it is read.
   std::vector<KeySlot> slots_;
+  bool sorted_ = false;
   EntryChunks entries_;
   std::vector<Replaced> replaced_;
   TextStore texts_;

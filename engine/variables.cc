@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,7 +125,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   uint8_t list_index = kOthersList;
   if (found != nullptr) {
     list = &list_of(*found);
-    stored_word = merged_word(stored_set_word(list->value_at(found->entry_plus_one - 1)), word);
+    stored_word = merged_word(stored_set_word(list->value_at(found->entry_plus_one() - 1)), word);
   } else {
     const int group = find_group(name.c_str());
     if (group >= 0) {
@@ -151,15 +152,17 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   uint32_t entry = 0;
   if (found != nullptr) {
     // The first spelling stays.
-    entry = found->entry_plus_one - 1;
+    entry = found->entry_plus_one() - 1;
     list->replace_value(entry, stored, origin);
   } else {
+    // Lines read one by one (dispatch_line) have no input size to bound them.
+    if (list->size() >= kMaxListEntries) throw std::length_error("too many variables in one group");
     entry = list->add_new(name, stored, origin);
     if ((known_count_ + 1) * 2 > known_.size()) grow_known();
     const std::size_t mask = known_.size() - 1;
     std::size_t i = hash & mask;
-    while (known_[i].entry_plus_one != 0) i = (i + 1) & mask;
-    known_[i] = Known{entry + 1, list_index};
+    while (known_[i].bits != 0) i = (i + 1) & mask;
+    known_[i] = Known{((entry + 1) << kListBits) | list_index};
     ++known_count_;
   }
   result.stored = true;
@@ -173,8 +176,8 @@ VariableGroups::Known* VariableGroups::find_known(const std::string& name, std::
   const std::size_t mask = known_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Known& known = known_[i];
-    if (known.entry_plus_one == 0) return nullptr;
-    if (equal_ignoring_case(list_of(known).key_at(known.entry_plus_one - 1), name)) return &known;
+    if (known.bits == 0) return nullptr;
+    if (equal_ignoring_case(list_of(known).key_at(known.entry_plus_one() - 1), name)) return &known;
   }
 }
 
@@ -183,9 +186,9 @@ void VariableGroups::grow_known() {
   known_.assign(old.empty() ? kFirstKnownSlots : old.size() * 2, Known{});
   const std::size_t mask = known_.size() - 1;
   for (const Known& known : old) {
-    if (known.entry_plus_one == 0) continue;
-    std::size_t i = hash_ignoring_case(list_of(known).key_at(known.entry_plus_one - 1)) & mask;
-    while (known_[i].entry_plus_one != 0) i = (i + 1) & mask;
+    if (known.bits == 0) continue;
+    std::size_t i = hash_ignoring_case(list_of(known).key_at(known.entry_plus_one() - 1)) & mask;
+    while (known_[i].bits != 0) i = (i + 1) & mask;
     known_[i] = known;
   }
 }

@@ -53,19 +53,26 @@ class VariableGroups {
 
  private:
   // A variable by its entry: the key is its first spelling, the stored
-  // value's first byte its set word. 8 bytes, so the table of a large
-  // config stays small.
+  // value's first byte its set word. The entry number + 1 and the list's
+  // index share 4 bytes, so the table of a large config stays small.
+  static constexpr unsigned kListBits = 6;
+  static constexpr uint32_t kListMask = (1u << kListBits) - 1;
+  static constexpr uint32_t kMaxListEntries = (1u << (32 - kListBits)) - 2;
   struct Known {
-    uint32_t entry_plus_one = 0;  // 0: a free bucket
-    uint8_t list = 0;             // a group's index, or kOthersList
+    uint32_t bits = 0;  // 0: a free bucket
+    uint32_t entry_plus_one() const { return bits >> kListBits; }
+    uint8_t list() const { return static_cast<uint8_t>(bits & kListMask); }
   };
   static constexpr uint8_t kOthersList = kMaxPrefixes;
-  // Room for the variables of a real config (up to 512) at once: 8 KB.
+  static_assert(kOthersList <= kListMask, "a group's index fits Known");
+  // Each variable beyond the few one-byte names takes at least five input
+  // bytes ("ab 1" and a line end), so no config that is read fills a list.
+  static_assert(kMaxInputSize / 5 + 256 < kMaxListEntries, "a list's entries fit Known");
+  // Room for the variables of a real config (up to 512) at once: 4 KB.
   static constexpr std::size_t kFirstKnownSlots = 1024;
-  static_assert(kMaxPrefixes < 255, "a group's index fits Known::list");
   int find_group(const char* name) const;
   EntryList& list_of(const Known& known) {
-    return known.list == kOthersList ? others_ : groups_[known.list];
+    return known.list() == kOthersList ? others_ : groups_[known.list()];
   }
   Known* find_known(const std::string& name, std::size_t hash);
   void grow_known();

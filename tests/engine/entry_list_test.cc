@@ -168,6 +168,24 @@ TEST_F(EntryListTest, ReplaceAfterSortUsesTheSortedPlace) {
   EXPECT_EQ(entries_of(list), (Pairs{{"a", "0"}, {"b", "9"}, {"c", "3"}}));
 }
 
+// A value longer than the one before it is stored anew beside a copy of its
+// key, a shorter one over the old bytes; lookups and later sorts follow the
+// key wherever it now is.
+TEST_F(EntryListTest, ValuesGrowAndShrinkUnderTheirKeys) {
+  EntryList list;
+  list.add_or_replace("b", "1");
+  list.add_or_replace("a", "22");
+  list.sort_entries(false);
+  list.add_or_replace("b", "a longer value");
+  list.add_or_replace("a", "3");
+  list.add_or_replace("b", "x");
+  list.add_or_replace("c10", "4");
+  list.add_or_replace("c9", "5");
+  EXPECT_EQ(entries_of(list), (Pairs{{"a", "3"}, {"b", "x"}, {"c10", "4"}, {"c9", "5"}}));
+  list.sort_entries(false);
+  EXPECT_EQ(entries_of(list), (Pairs{{"a", "3"}, {"b", "x"}, {"c9", "5"}, {"c10", "4"}}));
+}
+
 TEST_F(EntryListTest, NoSortKeepsArrivalOrder) {
   EntryList list;
   for (const char* key : {"c", "b", "a", "+zoom", "-zoom"}) list.add_or_replace(key, "v");

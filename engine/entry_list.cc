@@ -71,7 +71,7 @@ uint32_t EntryList::add_or_replace(const char* key, const char* value, uint64_t 
   const std::string_view wanted(key);
   const std::size_t hash = hash_key(wanted);
   if (const uint32_t number = find(wanted, hash)) {
-    replace_value(number - 1, value, origin);
+    replace_value(number - 1, value, origin, wanted.size());
     return number - 1;
   }
   if ((entries_.size() + 1) * 2 > buckets_.size()) grow_index();
@@ -92,10 +92,10 @@ uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64
   return entry;
 }
 
-void EntryList::replace_value(uint32_t entry, std::string_view value, uint64_t origin) {
+void EntryList::replace_value(uint32_t entry, std::string_view value, uint64_t origin,
+                              std::size_t key_size) {
   // The key keeps its place; the value is overwritten where it fits.
   Entry& found = entries_[entry];
-  const std::size_t key_size = std::strlen(found.text);
   char* old_value = found.text + key_size + 1;
   if (value.size() <= std::strlen(old_value)) {
     std::memmove(old_value, value.data(), value.size());

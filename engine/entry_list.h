@@ -41,9 +41,17 @@ class EntryList {
   // these with add_or_replace on one list): a key the list does not hold
   // yet, and a new value for entry.
   uint32_t add_new(std::string_view key, std::string_view value, uint64_t origin);
-  void replace_value(uint32_t entry, std::string_view value, uint64_t origin);
+  void replace_value(uint32_t entry, std::string_view value, uint64_t origin) {
+    replace_value(entry, value, origin, std::strlen(key_at(entry)));
+  }
   const char* key_at(uint32_t entry) const { return entries_[entry].text; }
   const char* value_at(uint32_t entry) const { return view_of(entry).value; }
+  // The same for a caller that knows the key's length (key_size), which
+  // saves a scan of the key.
+  void replace_value(uint32_t entry, std::string_view value, uint64_t origin, std::size_t key_size);
+  const char* value_at(uint32_t entry, std::size_t key_size) const {
+    return entries_[entry].text + key_size + 1;
+  }
   // The program's exchange sort, from the byte order of the keys; no_sort
   // keeps the order of arrival.
   void sort_entries(bool no_sort);

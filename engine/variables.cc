@@ -125,7 +125,10 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   uint8_t list_index = kOthersList;
   if (found != nullptr) {
     list = &list_of(*found);
-    stored_word = merged_word(stored_set_word(list->value_at(found->entry_plus_one() - 1)), word);
+    // Names equal without case are as long as each other: the key is as
+    // long as name.
+    const char* earlier = list->value_at(found->entry_plus_one() - 1, name.size());
+    stored_word = merged_word(stored_set_word(earlier), word);
   } else {
     const int group = find_group(name.c_str());
     if (group >= 0) {
@@ -153,7 +156,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
   if (found != nullptr) {
     // The first spelling stays.
     entry = found->entry_plus_one() - 1;
-    list->replace_value(entry, stored, origin);
+    list->replace_value(entry, stored, origin, name.size());
   } else {
     // Lines read one by one (dispatch_line) have no input size to bound them.
     if (list->size() >= kMaxListEntries) throw std::length_error("too many variables in one group");

@@ -85,6 +85,7 @@ uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64
   entries_.push_back(Entry{stored_key, texts_.copy(value), origin});
   const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
   slots_.push_back(make_key_slot(stored_key, entry));
+  sorted_ = false;
   return entry;
 }
 
@@ -119,12 +120,15 @@ void EntryList::sort_entries(bool no_sort) {
 }
 
 bool EntryList::sort_entries(bool no_sort, SortProgress& progress) {
-  if (no_sort) return true;
+  if (no_sort || sorted_) return true;
   // Every sort starts from the byte order of the keys, so its result (also
   // for keys that compare_keys orders in a cycle) is the same whatever the
   // order of the lines that brought them.
   put_in_byte_order(slots_);
-  if (sort_as_exchange(slots_, progress)) return true;
+  if (sort_as_exchange(slots_, progress)) {
+    sorted_ = true;
+    return true;
+  }
   put_in_byte_order(slots_);
   return false;
 }

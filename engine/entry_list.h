@@ -47,7 +47,9 @@ class EntryList {
   // keeps the order of arrival.
   void sort_entries(bool no_sort);
   // The same, reporting to progress on long sorts. False when progress
-  // stopped it: the entries are then in the byte order of their keys.
+  // stopped it: the entries are then in the byte order of their keys. A
+  // list sorted once is not sorted again until a key is added (the run
+  // sorts every group ahead of writing, the writers sort what is not).
   bool sort_entries(bool no_sort, SortProgress& progress);
   // Calls fn(earlier origin, origin of the value that won) for every
   // replaced value, key by key in the order the keys arrived.
@@ -133,6 +135,7 @@ class EntryList {
 
   // The chain: one slot per entry, in output order.
   std::vector<KeySlot> slots_;
+  bool sorted_ = false;  // slots_ is in sorted order and no key came since
   EntryChunks entries_;
   std::vector<Replaced> replaced_;
   TextStore texts_;

@@ -116,7 +116,10 @@ void lay_out(const AppState& app, int width, int height) {
     }
   }
   if (positions != nullptr) EndDeferWindowPos(positions);
-  InvalidateRect(GetDlgItem(app.main_window, IDC_MAIN_STATUS), nullptr, TRUE);
+  // A group box paints only its frame, so the frame's old place inside a
+  // wider box would stay on screen: the window and every control are
+  // painted anew.
+  RedrawWindow(app.main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void show_status(HWND window, const RunStatus& status) {

@@ -144,6 +144,13 @@ void BindGroups::write(OutputText& out, int32_t column, bool no_sort, const Comm
   }
 }
 
+bool BindGroups::sort(bool no_sort, SortProgress& progress) {
+  for (EntryList& list : lists_) {
+    if (!list.sort_entries(no_sort, progress)) return false;
+  }
+  return true;
+}
+
 void BindGroups::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {
   for (const EntryList& list : lists_) list.for_each_replaced(fn);
 }

@@ -12,6 +12,7 @@
 #include "engine/entry_list.h"
 #include "engine/output_text.h"
 #include "engine/scanner.h"
+#include "engine/sort_progress.h"
 
 namespace ordwell {
 
@@ -62,6 +63,9 @@ class BindGroups {
   // Writes every category that holds a bind, in category order, sorting
   // each first unless no_sort; comments (may be nullptr) go with their binds.
   void write(OutputText& out, int32_t column, bool no_sort, const CommentTable* comments = nullptr);
+  // Sorts every category ahead of write, in the order write takes them;
+  // false when progress stopped a sort.
+  bool sort(bool no_sort, SortProgress& progress);
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   const EntryList& list(KeyCategory category) const {
     return lists_[static_cast<std::size_t>(category)];

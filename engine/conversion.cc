@@ -9,6 +9,7 @@
 #include "engine/document.h"
 #include "engine/own_lines.h"
 #include "engine/plan_words.h"
+#include "engine/sort_log.h"
 
 namespace ordwell {
 namespace {
@@ -712,12 +713,18 @@ void Conversion::finish() {
   std::vector<bool>().swap(unlisted_lines_);
 }
 
-ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log) {
+ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log,
+                              SortProgress* progress) {
   ConversionResult result;
   Conversion conversion(settings, log);
   log.append("Reading from config...");
   conversion.read(input);
   log.append("Done.\r\n");
+  SortLog sorting(log, progress);
+  if (!conversion.sort(sorting)) {
+    result.stopped = true;
+    return result;
+  }
   log.append("Writing to config...");
   result.output = conversion.write();
   log.append("Done.\r\n");

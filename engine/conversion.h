@@ -29,6 +29,7 @@
 #include "engine/notes.h"
 #include "engine/output_text.h"
 #include "engine/scanner.h"
+#include "engine/sort_progress.h"
 #include "engine/variables.h"
 
 namespace ordwell {
@@ -44,6 +45,10 @@ class Conversion {
   // and a line is read whole, however long. UTF-16 (with its mark) is read
   // as its UTF-8 text, a UTF-8 mark is skipped. Call once.
   void read(std::string_view bytes);
+  // Puts every group in its output order, after read and before write,
+  // telling progress of long sorts. False when progress stopped one: the
+  // document must then not be written. write sorts whatever this did not.
+  bool sort(SortProgress& progress);
   // The organised document. Call one of them once, after read.
   std::string write();
   // The same bytes, handed to sink in pieces as they are written; returns
@@ -220,13 +225,17 @@ struct ConversionResult {
   std::size_t unlisted_note_lines = 0;
   std::size_t comment_lines_left_out = 0;
   bool used_default_prefixes = false;
+  bool stopped = false;  // progress stopped a long sort: no output
 };
 
 // Converts a config held in memory. The log gets "Reading from config...",
 // "Done.\r\n", "Writing to config...", "Done.\r\n" (and any message of the
-// variable grouping in between, and the size message after).
+// variable grouping in between, a line for each long sort before writing,
+// and the size message after).
 ConversionResult convert_text(std::string_view input, const Settings& settings);
-// The same, logging into the caller's log.
-ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log);
+// The same, logging into the caller's log; progress (may be nullptr) is
+// told of long sorts and may stop them.
+ConversionResult convert_text(std::string_view input, const Settings& settings, ProgressLog& log,
+                              SortProgress* progress = nullptr);
 
 }  // namespace ordwell

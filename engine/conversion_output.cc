@@ -82,6 +82,12 @@ void Conversion::write_items(const std::vector<const CommandItem*>& items, Outpu
   }
 }
 
+bool Conversion::sort(SortProgress& progress) {
+  const bool no_sort = settings_.no_sort != 0;
+  return binds_.sort(no_sort, progress) && variables_.sort(no_sort, progress) &&
+         alias_list_.sort_entries(no_sort, progress);
+}
+
 std::string Conversion::write() {
   std::string bytes;
   // Reserved once, so a large output is neither copied as it grows nor

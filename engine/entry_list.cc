@@ -88,7 +88,8 @@ uint32_t EntryList::add_new(std::string_view key, std::string_view value, uint64
   entries_.push_back(Entry{text, origin});
   const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
   // After a sort a new key goes last, as it would in the slots' order.
-  if (sorted_) slots_.push_back(make_key_slot(text, entry));
+  if (ordered_) slots_.push_back(make_key_slot(text, entry));
+  sorted_ = false;
   return entry;
 }
 
@@ -126,7 +127,7 @@ void EntryList::sort_entries(bool no_sort) {
 }
 
 bool EntryList::sort_entries(bool no_sort, SortProgress& progress) {
-  if (no_sort) return true;
+  if (no_sort || sorted_) return true;
   // Slots are made here, for the group being sorted, from the keys as they
   // are now. Every sort starts from the byte order of the keys, so its
   // result (also for keys that compare_keys orders in a cycle) is the same
@@ -136,9 +137,12 @@ bool EntryList::sort_entries(bool no_sort, SortProgress& progress) {
   for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
     slots_.push_back(make_key_slot(entries_[entry].text, entry));
   }
-  sorted_ = true;
+  ordered_ = true;
   put_in_byte_order(slots_);
-  if (sort_as_exchange(slots_, progress)) return true;
+  if (sort_as_exchange(slots_, progress)) {
+    sorted_ = true;
+    return true;
+  }
   put_in_byte_order(slots_);
   return false;
 }

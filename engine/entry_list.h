@@ -56,7 +56,9 @@ class EntryList {
   // keeps the order of arrival.
   void sort_entries(bool no_sort);
   // The same, reporting to progress on long sorts. False when progress
-  // stopped it: the entries are then in the byte order of their keys.
+  // stopped it: the entries are then in the byte order of their keys. A
+  // list sorted once is not sorted again until a key is added (the run
+  // sorts every group ahead of writing, the writers sort what is not).
   bool sort_entries(bool no_sort, SortProgress& progress);
   // Calls fn(earlier origin, origin of the value that won) for every
   // replaced value, key by key in the order the keys arrived.
@@ -142,7 +144,7 @@ class EntryList {
     return EntryView{key, key + std::strlen(key) + 1};
   }
   uint32_t entry_in_place(std::size_t place) const {
-    return sorted_ ? slots_[place].entry : static_cast<uint32_t>(place);
+    return ordered_ ? slots_[place].entry : static_cast<uint32_t>(place);
   }
 
   // The entry number + 1 of key, 0 when the list does not hold it.
@@ -153,7 +155,8 @@ class EntryList {
   // the order is that of the entry numbers and no slot is made, so a large
   // config does not hold a slot per setting while it is read.
   std::vector<KeySlot> slots_;
-  bool sorted_ = false;
+  bool ordered_ = false;  // slots_ holds the output order
+  bool sorted_ = false;  // slots_ is in sorted order and no key came since
   EntryChunks entries_;
   std::vector<Replaced> replaced_;
   TextStore texts_;

@@ -254,6 +254,13 @@ void VariableGroups::write(OutputText& out, const Settings& settings, const Comm
   if (others_seen_) write_group("Set Others", others_);
 }
 
+bool VariableGroups::sort(bool no_sort, SortProgress& progress) {
+  for (EntryList& group : groups_) {
+    if (!group.sort_entries(no_sort, progress)) return false;
+  }
+  return others_.sort_entries(no_sort, progress);
+}
+
 void VariableGroups::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const {
   for (const EntryList& group : groups_) group.for_each_replaced(fn);
   others_.for_each_replaced(fn);

@@ -17,6 +17,7 @@
 #include "engine/entry_list.h"
 #include "engine/output_text.h"
 #include "engine/scanner.h"
+#include "engine/sort_progress.h"
 
 namespace ordwell {
 
@@ -44,6 +45,9 @@ class VariableGroups {
   // in the bare form (SetWord::kBare). Nothing is stored without a value.
   Collected add(Scanner& scanner, const char* text, uint64_t origin, SetWord word = SetWord::kSet);
   void write(OutputText& out, const Settings& settings, const CommentTable* comments = nullptr);
+  // Sorts every group ahead of write, in the order write takes them; false
+  // when progress stopped a sort.
+  bool sort(bool no_sort, SortProgress& progress);
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   // True when the built-in list stood in for an empty one.
   bool used_default_prefixes() const { return prefixes_ == &defaults_; }

@@ -23,6 +23,7 @@ namespace {
 
 // Reasons for the errors that Ordwell finds itself.
 constexpr char kSameFileReason[] = "Same file as the input";
+constexpr char kNotWrittenReason[] = "Not written";
 
 // "  <name>: <reason>", the line under an error message.
 void log_error(ProgressLog& log, const std::string& message, const std::string& name,
@@ -187,10 +188,17 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
     converted = std::move(prepared->config);
     if (!target.to_stdout) output.write(converted.document);
   } else if (target.to_stdout) {
-    converted = convert_config(bytes, settings, log);
+    converted = convert_config(bytes, settings, log, nullptr, request.progress);
   } else {
     ReplacingFileSink sink(output);
-    converted = convert_config(bytes, settings, log, &sink);
+    converted = convert_config(bytes, settings, log, &sink, request.progress);
+  }
+  if (converted.stopped) {
+    // The old output stays as it was; nothing of the new one is left.
+    output.discard();
+    log_error(log, "Error: The conversion was cancelled.\r\n",
+              target.to_stdout ? std::string(kStdoutName) : target.path, kNotWrittenReason);
+    return outcome;
   }
   outcome.notes = std::move(converted.notes);
   outcome.unlisted_note_lines = converted.unlisted_note_lines;

@@ -12,6 +12,7 @@
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/notes.h"
+#include "engine/sort_progress.h"
 #include "platform/file_reader.h"
 #include "platform/file_writer.h"
 
@@ -28,6 +29,10 @@ struct RunRequest {
   // A text with a NUL byte is refused before anything is written (the
   // command line; the window converts whatever it is given).
   bool refuse_binary = false;
+  // Told of each long sort as it goes; it may stop the sort, and the run
+  // then ends without writing (nullptr: nobody watches). Not used for an
+  // input converted ahead of its turn.
+  SortProgress* progress = nullptr;
 };
 
 struct RunOutcome {

@@ -4,6 +4,7 @@
 
 #include "engine/conversion.h"
 #include "engine/document.h"
+#include "engine/sort_log.h"
 #include "platform/file_kind.h"
 #include "runs/binary_input.h"
 #include "runs/config_input.h"
@@ -19,7 +20,7 @@ constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
 }  // namespace
 
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink) {
+                               OutputSink* sink, SortProgress* progress) {
   ConvertedConfig converted;
   log.append("Reading from config...");
   {
@@ -29,6 +30,11 @@ ConvertedConfig convert_config(std::string& bytes, const Settings& settings, Pro
     std::string().swap(bytes);
     log.append("Done.\r\n");
 
+    SortLog sorting(log, progress);
+    if (!conversion.sort(sorting)) {
+      converted.stopped = true;
+      return converted;
+    }
     log.append("Writing to config...");
     if (sink != nullptr) {
       converted.document_size = conversion.write(*sink);

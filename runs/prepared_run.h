@@ -14,6 +14,7 @@
 #include "common/settings.h"
 #include "engine/notes.h"
 #include "engine/output_text.h"
+#include "engine/sort_progress.h"
 #include "platform/file_reader.h"
 #include "runs/config_run.h"
 #include "runs/held_log.h"
@@ -28,13 +29,15 @@ struct ConvertedConfig {
   std::size_t unlisted_note_lines = 0;
   std::size_t comment_lines_left_out = 0;
   bool used_default_prefixes = false;
+  bool stopped = false;  // progress stopped a long sort: no document
 };
 
 // Converts bytes (freed once they are read, to make room for the document),
 // telling log each stage: "Reading from config..." to the size message.
 // With sink, the document is handed to it in pieces as it is written.
+// progress (may be nullptr) is told of long sorts and may stop them.
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink = nullptr);
+                               OutputSink* sink = nullptr, SortProgress* progress = nullptr);
 
 struct PreparedRun {
   bool opened = false;       // the input could be opened

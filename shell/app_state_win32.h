@@ -43,6 +43,8 @@ struct AppState {
   GenerateJob job;
   // Close was asked for during a run: the window ends when it is done.
   bool close_when_done = false;
+  // A long sort of the run is going: the Close button reads Cancel.
+  bool long_sort = false;
   // The last run's input and the lines it did not keep, for Details.
   std::string last_input;
   std::vector<Note> last_notes;

@@ -27,12 +27,30 @@ class PostingLog : public ProgressLog {
   GenerateRun& run_;
 };
 
+// Tells the window when a long sort begins and ends, so that it offers
+// Cancel meanwhile, and stops the sort once the window asked.
+class PostingSortProgress : public SortProgress {
+ public:
+  explicit PostingSortProgress(GenerateRun& run) : run_(run) {}
+  bool keep_going(std::size_t placed, std::size_t total) override {
+    if (placed == 0) PostMessageW(run_.window, kLongSortMessage, 1, 0);
+    const bool go_on = !run_.stop.load();
+    if (placed == total || !go_on) PostMessageW(run_.window, kLongSortMessage, 0, 0);
+    return go_on;
+  }
+
+ private:
+  GenerateRun& run_;
+};
+
 unsigned __stdcall run_generate(void* context) {
   auto* run = static_cast<GenerateRun*>(context);
   PostingLog log(*run);
+  PostingSortProgress progress(*run);
   RunRequest request;
   request.input = run->input;
   request.output = run->output;
+  request.progress = &progress;
   run->result = tidy_config(request, run->settings, log);
   // Always answered: the window waits for this message to enable its buttons.
   while (!PostMessageW(run->window, kRunDoneMessage, 0, reinterpret_cast<LPARAM>(run))) Sleep(10);
@@ -51,14 +69,19 @@ bool GenerateJob::start(HWND window, const std::string& input, const std::string
   run->settings = settings;
   const uintptr_t thread = _beginthreadex(nullptr, 0, run_generate, run.get(), 0, nullptr);
   if (thread == 0) return false;
-  run.release();
+  run_ = run.release();
   thread_ = reinterpret_cast<HANDLE>(thread);
   return true;
 }
 
 GenerateRun* GenerateJob::finish(LPARAM done) {
   wait();
+  run_ = nullptr;
   return reinterpret_cast<GenerateRun*>(done);
+}
+
+void GenerateJob::stop_sort() {
+  if (run_ != nullptr) run_->stop.store(true);
 }
 
 void GenerateJob::wait() {

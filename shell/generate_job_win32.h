@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "common/settings.h"
@@ -17,6 +18,9 @@ namespace ordwell {
 constexpr UINT kLogTextMessage = WM_APP + 1;
 // lparam: the GenerateRun*; the window hands it back to GenerateJob::finish.
 constexpr UINT kRunDoneMessage = WM_APP + 2;
+// wparam: 1 when a long sort begins (it can be cancelled from now on), 0
+// when it ends, whether done or stopped.
+constexpr UINT kLongSortMessage = WM_APP + 3;
 
 struct GenerateRun {
   HWND window = nullptr;
@@ -25,6 +29,8 @@ struct GenerateRun {
   Settings settings;   // a copy: the dialog may not change what a run reads
   RunOutcome result;
   std::string log_text;  // what the run wrote to the log
+  // Set by the window to stop a long sort; the run then writes nothing.
+  std::atomic<bool> stop{false};
 };
 
 class GenerateJob {
@@ -40,11 +46,14 @@ class GenerateJob {
              const Settings& settings);
   // For kRunDoneMessage: waits for the thread to end and hands over its run.
   GenerateRun* finish(LPARAM done);
+  // Asks the run's long sort to stop (nothing when no run is going).
+  void stop_sort();
   // Waits for a run still going (the window is closing).
   void wait();
 
  private:
   HANDLE thread_ = nullptr;
+  GenerateRun* run_ = nullptr;  // the thread's until kRunDoneMessage
 };
 
 }  // namespace ordwell

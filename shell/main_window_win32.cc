@@ -116,7 +116,10 @@ void lay_out(const AppState& app, int width, int height) {
     }
   }
   if (positions != nullptr) EndDeferWindowPos(positions);
-  InvalidateRect(GetDlgItem(app.main_window, IDC_MAIN_STATUS), nullptr, TRUE);
+  // A group box paints only its frame, so the frame's old place inside a
+  // wider box would stay on screen: the window and every control are
+  // painted anew.
+  RedrawWindow(app.main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void show_status(HWND window, const RunStatus& status) {
@@ -174,6 +177,18 @@ void generate(AppState& app, HWND window) {
   }
 }
 
+// During a long sort the Close button cancels it, like the Cancel of any
+// long operation; before and after it the button is Close again.
+constexpr char kCloseCaption[] = "&Close";
+constexpr char kCancelCaption[] = "&Cancel";
+
+void long_sort_changed(AppState& app, HWND window, bool going) {
+  app.long_sort = going;
+  set_item_text(window, IDC_MAIN_CLOSE, going ? kCancelCaption : kCloseCaption);
+  // A finished run has enabled its buttons already.
+  if (app.job.running()) EnableWindow(GetDlgItem(window, IDC_MAIN_CLOSE), going ? TRUE : FALSE);
+}
+
 void generate_done(AppState& app, HWND window, LPARAM done) {
   std::unique_ptr<GenerateRun> run(app.job.finish(done));
   // An empty prefix list means the built-in one, which the Options dialog
@@ -188,6 +203,8 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
   app.log.append(kSeparator);
   app.last_input = run->input;
   app.last_notes = notes;
+  // Close is Close again, also when the sort's last message was lost.
+  if (app.long_sort) long_sort_changed(app, window, false);
   // The status first: enabled buttons tell that the run is over.
   show_status(window, run_status(run->result.success, run->log_text, notes));
   set_buttons_enabled(window, true);
@@ -222,8 +239,25 @@ void browse_into(HWND window, int field, bool for_save) {
 }
 
 void close_window(AppState& app, HWND window) {
-  // A run in progress finishes first; its file is written whole.
   if (app.job.running()) {
+    // The button reads Cancel during a long sort: the run stops and writes
+    // nothing, the window stays.
+    if (app.long_sort) {
+      app.job.stop_sort();
+      return;
+    }
+    // A run in progress finishes first; its file is written whole.
+    app.close_when_done = true;
+    return;
+  }
+  EndDialog(window, kCloseResult);
+}
+
+// The close box, Alt+F4 and the system menu's Close: a long sort is not
+// waited for, the run stops without writing and the window then closes.
+void close_window_from_frame(AppState& app, HWND window) {
+  if (app.job.running()) {
+    if (app.long_sort) app.job.stop_sort();
     app.close_when_done = true;
     return;
   }
@@ -288,6 +322,7 @@ class MainWindow : public ModalDialog {
   void set_up(HWND window) override { start_up(app_, window); }
   bool command(HWND window, WPARAM id) override { return on_command(app_, window, id); }
   void close(HWND window) override { close_window(app_, window); }
+  void close_box(HWND window) override { close_window_from_frame(app_, window); }
 
   INT_PTR other_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
@@ -308,6 +343,9 @@ class MainWindow : public ModalDialog {
         return TRUE;
       case kRunDoneMessage:
         generate_done(app_, window, lparam);
+        return TRUE;
+      case kLongSortMessage:
+        long_sort_changed(app_, window, wparam != 0);
         return TRUE;
       case WM_DROPFILES:
         take_dropped_file(window, reinterpret_cast<HDROP>(wparam));

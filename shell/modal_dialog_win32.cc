@@ -77,7 +77,7 @@ INT_PTR ModalDialog::handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
       return command(dialog, wparam) ? TRUE : FALSE;
     case WM_SYSCOMMAND:
       if (wparam == SC_CLOSE) {
-        close(dialog);
+        close_box(dialog);
         return TRUE;
       }
       return FALSE;

@@ -52,6 +52,9 @@ class ModalDialog {
   // The close box, the close button and Escape (as the traits say): ends
   // the dialog unless the dialog has its own way.
   virtual void close(HWND dialog) { EndDialog(dialog, kClosed); }
+  // The close box, Alt+F4 and the system menu's Close: as close, unless a
+  // dialog tells them apart.
+  virtual void close_box(HWND dialog) { close(dialog); }
   // Messages beyond WM_INITDIALOG, WM_COMMAND and WM_SYSCOMMAND, with the
   // dialog procedure's answer; FALSE leaves them to the system.
   virtual INT_PTR other_message(HWND /*dialog*/, UINT /*message*/, WPARAM /*wparam*/,

@@ -9,13 +9,23 @@
 #include <string>
 #include <string_view>
 
+#include "common/progress_log.h"
 #include "common/settings.h"
 #include "common/version.h"
 #include "engine/compare.h"
 #include "engine/conversion.h"
 #include "engine/notes.h"
+#include "engine/sort_progress.h"
 #include "options/options_file.h"
 #include "web/options_fields.h"
+
+// Hands each report of a long sort to the script's Module.onSortProgress,
+// when it set one: the conversion worker passes it on to the page, which
+// shows it beside Cancel. The page cancels by ending the worker, so the
+// sort itself is never stopped here.
+EM_JS(void, ow_tell_sort_progress, (double placed, double total), {
+  if (Module.onSortProgress) Module.onSortProgress(placed, total);
+});
 
 namespace {
 
@@ -61,6 +71,15 @@ std::string_view bytes(const char* data, std::size_t size) {
 const ordwell::Note* note_at(const ConversionResult* result, uint32_t index) {
   return index < result->notes.size() ? &result->notes[index] : nullptr;
 }
+
+// Hands each report of a long sort to the script (see ow_tell_sort_progress).
+class ScriptSortProgress : public ordwell::SortProgress {
+ public:
+  bool keep_going(std::size_t placed, std::size_t total) override {
+    ow_tell_sort_progress(static_cast<double>(placed), static_cast<double>(total));
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -148,7 +167,11 @@ EMSCRIPTEN_KEEPALIVE std::size_t ow_settings_text_size(const PageSettings* page)
 
 EMSCRIPTEN_KEEPALIVE ConversionResult* ow_convert(const PageSettings* page, const char* input,
                                                   std::size_t size) {
-  return new ConversionResult(ordwell::convert_text(bytes(input, size), page->settings));
+  ordwell::StringLog log;
+  ScriptSortProgress progress;
+  auto* result = new ConversionResult(ordwell::convert_text(bytes(input, size), page->settings, log, &progress));
+  result->log = log.take();
+  return result;
 }
 
 EMSCRIPTEN_KEEPALIVE void ow_conversion_destroy(ConversionResult* result) { delete result; }

@@ -34,6 +34,22 @@ TEST_F(CliTest, StreamGivesTheBytesOfTheFileConversion) {
   }
 }
 
+// A group large enough for its sort to report, with a cycle among its
+// names: the sort is a line of the progress on stderr, and -q leaves it out.
+TEST_F(CliTest, LongSortIsALineOfTheProgress) {
+  std::string config = "seta cg_chatBeep 1\nseta cg_draw2D 1\n";
+  for (int i = 0; i < 4098; ++i) config += "seta cg_ch" + std::to_string(i) + " 1\n";
+  write("long.cfg", config);
+  const CliResult r = run({"long.cfg", "-o", "out.cfg"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(r.err, "Reading from config...Done.\nSorting 4100 keys... 10% 20% 30% 40% 50% "
+                              "60% 70% 80% 90% Done.\nWriting to config...Done.\n"))
+      << r.err;
+  const CliResult quiet = run({"-q", "long.cfg", "-o", "quiet.cfg"});
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(read("quiet.cfg"), read("out.cfg"));
+}
+
 TEST_F(CliTest, PatternOfTwoConfigsConvertsBothAndChangesNeither) {
   const std::string second = "bind y \"+jump\"\r\n";
   write("a.cfg", kInput);

@@ -1,4 +1,6 @@
 // The main window of ordwell.exe, driven through window messages.
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -956,6 +958,58 @@ GUI_TEST(close_during_a_run_waits_for_it) {
   std::string written;
   GUI_REQUIRE(gui::read_file(program.path("out.cfg"), &written));
   GUI_CHECK(written.size() > config.size() / 2);
+}
+
+namespace {
+// One group of 30,000 numbered names with a few bare words among them
+// ("cg_draw" among "cg_draw123", "cg_show45"..., the numbers scattered):
+// a sort that takes seconds, long enough to be cancelled.
+std::string config_with_a_long_sort() {
+  const char* const words[] = {"auto", "draw", "show"};
+  uint32_t seed = 7;
+  std::string config = "seta cg_auto 1\r\nseta cg_draw 1\r\nseta cg_show 1\r\nseta cg_drawx 1\r\n";
+  std::set<std::string> names;
+  while (names.size() < 30000) {
+    seed = seed * 1103515245u + 12345u;
+    std::string name = std::string("cg_") + words[(seed >> 8) % 3];
+    seed = seed * 1103515245u + 12345u;
+    name += std::to_string((seed >> 8) % 100000);
+    if (names.insert(name).second) config += "seta " + name + " 1\r\n";
+  }
+  return config;
+}
+}  // namespace
+
+GUI_TEST(long_sort_can_be_cancelled) {
+  Program program;
+  GUI_REQUIRE(gui::write_file(program.path("long.cfg"), config_with_a_long_sort()));
+  GUI_REQUIRE(gui::write_file(program.path("out.cfg"), "old\r\n"));
+  GUI_REQUIRE(program.start(" long.cfg out.cfg"));
+  program.click(IDC_MAIN_GENERATE);
+  // While it sorts, Close reads Cancel and is the one button enabled.
+  GUI_REQUIRE(gui::wait_until(
+      [&] { return program.text(IDC_MAIN_CLOSE) == "&Cancel" && button_enabled(program, IDC_MAIN_CLOSE); },
+      30000));
+  GUI_CHECK(!button_enabled(program, IDC_MAIN_GENERATE));
+  GUI_CHECK(gui::contains(log_text(program), "Reading from config...Done.\r\nSorting 30004 keys... "));
+  program.click(IDC_MAIN_CLOSE);
+  GUI_REQUIRE(gui::wait_until([&] { return button_enabled(program, IDC_MAIN_GENERATE); }, 30000));
+  GUI_CHECK(program.running());
+  GUI_CHECK_EQ(program.text(IDC_MAIN_CLOSE), "&Close");
+  const std::string log = log_text(program);
+  GUI_CHECK(gui::contains(log, "Stopped.\r\nError: The conversion was cancelled.\r\n  out.cfg: Not written\r\n"));
+  GUI_CHECK(log.find("Writing to config") == std::string::npos);
+  GUI_CHECK(status_icon_shown(program));
+  GUI_CHECK_EQ(status_text(program), "Error: The conversion was cancelled.");
+  std::string kept;
+  GUI_CHECK(gui::read_file(program.path("out.cfg"), &kept) && kept == "old\r\n");
+
+  // The close box during a long sort stops it and closes the window at once.
+  program.click(IDC_MAIN_GENERATE);
+  GUI_REQUIRE(gui::wait_until([&] { return program.text(IDC_MAIN_CLOSE) == "&Cancel"; }, 30000));
+  gui::post_syscommand(program.main(), SC_CLOSE);
+  GUI_REQUIRE(program.wait_exit(30000));
+  GUI_CHECK(gui::read_file(program.path("out.cfg"), &kept) && kept == "old\r\n");
 }
 
 GUI_TEST(failed_run_shows_an_error_icon) {

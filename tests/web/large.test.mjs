@@ -1,7 +1,7 @@
 // Large configs: the page stays responsive while one converts (in a
-// worker), shows its progress, can cancel it, starts again when an option
-// changes meanwhile, and lists only the first 1,000 of its notes with a
-// count of the rest.
+// worker), shows its progress (with how far a long sort got), can cancel
+// it, starts again when an option changes meanwhile, and lists only the
+// first 1,000 of its notes with a count of the rest.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,6 +24,37 @@ let browser;
 let scratch;
 let large;
 let larger;
+let longSort;
+let cycles;
+
+// 30,000 numbered names (numbers scattered) with a few bare words among
+// them: a sort of some seconds that reports its progress.
+function longSortConfig() {
+  const words = ['auto', 'draw', 'show'];
+  let seed = 7;
+  const next = () => {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    return seed >>> 8;
+  };
+  const names = new Set();
+  let config = 'seta cg_auto 1\r\nseta cg_draw 1\r\nseta cg_show 1\r\nseta cg_drawx 1\r\n';
+  while (names.size < 30000) {
+    const name = 'cg_' + words[next() % 3] + (next() % 100000);
+    if (names.has(name)) continue;
+    names.add(name);
+    config += 'seta ' + name + ' 1\r\n';
+  }
+  return config;
+}
+
+// 4,100 names in one group with a cycle among them ("cg_ch10" before
+// "cg_chatBeep" before "cg_draw2D" before "cg_ch10"): a quick sort that
+// still reports.
+function cyclesConfig() {
+  let config = 'seta cg_chatBeep 1\r\nseta cg_draw2D 1\r\n';
+  for (let i = 0; i < 4098; i++) config += 'seta cg_ch' + i + ' 1\r\n';
+  return config;
+}
 
 before(async () => {
   browser = await startBrowser();
@@ -35,6 +66,10 @@ before(async () => {
   writeFileSync(large, repeated(SIZE_BYTES));
   larger = join(scratch, 'larger.cfg');
   writeFileSync(larger, repeated(CANCELLED_SIZE_BYTES));
+  longSort = join(scratch, 'long.cfg');
+  writeFileSync(longSort, longSortConfig());
+  cycles = join(scratch, 'cycles.cfg');
+  writeFileSync(cycles, cyclesConfig());
 });
 
 after(async () => {
@@ -74,6 +109,33 @@ test('a 40 MB config converts away from the page, with progress and Cancel', asy
   assert.equal(await page.textContent('#tidy-status'), 'Cancelled: larger.cfg was not tidied.');
   assert.equal(await page.isHidden('#tidy-progress'), true);
   assert.equal(await page.isHidden('#result'), true);
+  assert.deepEqual(errors, []);
+});
+
+test('a long sort shows how far it got, and Cancel stops it', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.setInputFiles('#config-file', longSort);
+  await page.waitForFunction(() =>
+    /\. Sorting 30,004 keys: \d+%$/.test(document.getElementById('tidy-progress-text').textContent),
+  null, { timeout: 60000 });
+  assert.match(await page.textContent('#tidy-progress-text'), /^Tidying long\.cfg \(.+\)… \d+ s\. Sorting 30,004 keys: \d+%$/);
+  const bar = await page.$eval('#tidy-progress progress', (p) => ({ max: p.max, value: p.value, set: p.hasAttribute('value') }));
+  assert.equal(bar.max, 30004);
+  assert.ok(bar.set && bar.value >= 0 && bar.value < 30004, 'the bar measures the sort: ' + JSON.stringify(bar));
+  await page.click('#tidy-cancel');
+  assert.equal(await page.textContent('#tidy-status'), 'Cancelled: long.cfg was not tidied.');
+  assert.equal(await page.isHidden('#tidy-progress'), true);
+  assert.equal(await page.isHidden('#result'), true);
+  assert.deepEqual(errors, []);
+});
+
+test('a sort that reports is a line of the log', async () => {
+  const { page, errors } = await browser.openPage();
+  await page.setInputFiles('#config-file', cycles);
+  await page.waitForSelector('#result:not([hidden])', { timeout: 60000 });
+  assert.ok((await page.textContent('#log')).includes(
+    'Reading from config...Done.\r\nSorting 4100 keys... 10% 20% 30% 40% 50% 60% 70% 80% 90% Done.\r\n' +
+    'Writing to config...Done.\r\n'));
   assert.deepEqual(errors, []);
 });
 

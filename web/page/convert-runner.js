@@ -58,13 +58,14 @@
       return this.job !== null;
     }
 
-    // input: bytes; fields: the Options form. Resolves with the result of
-    // Engine.convertWith; rejects with a Stopped when cancelled or replaced
-    // by a newer run.
-    run(input, fields, noteLimit) {
+    // input: bytes; fields: the Options form; onSortProgress(placed, total),
+    // if given, follows a long sort in the worker. Resolves with the result
+    // of Engine.convertWith; rejects with a Stopped when cancelled or
+    // replaced by a newer run.
+    run(input, fields, noteLimit, onSortProgress) {
       this.stop('superseded');
       return new Promise((resolve, reject) => {
-        const job = { id: this.nextId++, input, fields, noteLimit, resolve, reject };
+        const job = { id: this.nextId++, input, fields, noteLimit, onSortProgress, resolve, reject };
         this.job = job;
         this.warmUp();
         if (this.inPage) {
@@ -115,6 +116,10 @@
       }
       const job = this.job;
       if (!job || message.id !== job.id) return;
+      if (message.type === 'progress') {
+        if (job.onSortProgress) job.onSortProgress(message.placed, message.total);
+        return;
+      }
       this.job = null;
       if (message.type === 'done') {
         job.resolve(message.result);

@@ -5,6 +5,8 @@
 // In:  { id, input: Uint8Array, fields: the Options form, noteLimit }
 // Out: { id, type: 'done', result }  as Engine.convertWith gives it
 //      { id, type: 'error', message }
+//      { id, type: 'progress', placed, total }  during a long sort, at most
+//      once for each hundredth of its keys placed
 // and once, { type: 'ready' } when the engine has loaded.
 /* global createOrdwellEngine, OrdwellEngineCore */
 'use strict';
@@ -20,10 +22,18 @@ self.addEventListener('message', (event) => {
   const { id, input, fields, noteLimit } = event.data;
   engineLoaded.then((engine) => {
     const settings = engine.settingsFromFields(fields);
+    let shown = -1;
+    engine.module.onSortProgress = (placed, total) => {
+      const hundredths = Math.floor((placed * 100) / total);
+      if (placed !== 0 && hundredths === shown) return;
+      shown = hundredths;
+      self.postMessage({ id, type: 'progress', placed, total });
+    };
     let result;
     try {
       result = engine.convertWith(settings, input, noteLimit);
     } finally {
+      engine.module.onSortProgress = null;
       settings.dispose();
     }
     self.postMessage({ id, type: 'done', result }, [result.output.buffer]);

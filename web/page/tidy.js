@@ -29,6 +29,7 @@
     status: document.getElementById('tidy-status'),
     progress: document.getElementById('tidy-progress'),
     progressText: document.getElementById('tidy-progress-text'),
+    progressBar: document.querySelector('#tidy-progress progress'),
     cancel: document.getElementById('tidy-cancel'),
     result: document.getElementById('result'),
     title: document.getElementById('result-title'),
@@ -48,7 +49,8 @@
 
   // The config being shown: its name and bytes, and the last result.
   const current = { name: null, input: null, output: null, outputText: null, inputLines: null };
-  const progress = { delay: 0, tick: 0, started: 0 };
+  // sort: the last report of a long sort in the worker ({ placed, total }).
+  const progress = { delay: 0, tick: 0, started: 0, sort: null };
   let optionsPause = 0;
 
   // The engine ends a line at CR LF, at a lone LF and at a lone CR; the
@@ -133,8 +135,17 @@
 
   function showProgress() {
     const seconds = Math.floor((performance.now() - progress.started) / 1000);
-    el.progressText.textContent = 'Tidying ' + current.name + ' (' + kit.size(current.input.length) + ')… ' +
-      seconds + ' s';
+    let text = 'Tidying ' + current.name + ' (' + kit.size(current.input.length) + ')… ' + seconds + ' s';
+    const sort = progress.sort;
+    if (sort) {
+      text += '. Sorting ' + kit.count(sort.total) + ' keys: ' + Math.floor((sort.placed * 100) / sort.total) + '%';
+      el.progressBar.max = sort.total;
+      el.progressBar.value = sort.placed;
+    } else {
+      // Indeterminate until a long sort gives a measure.
+      el.progressBar.removeAttribute('value');
+    }
+    el.progressText.textContent = text;
     el.cancel.hidden = !runner.cancellable;
     el.progress.hidden = false;
   }
@@ -147,6 +158,7 @@
     el.result.setAttribute('aria-busy', String(busy));
     if (busy) {
       progress.started = performance.now();
+      progress.sort = null;
       progress.delay = setTimeout(() => {
         showProgress();
         progress.tick = setInterval(showProgress, PROGRESS_TICK_MS);
@@ -162,7 +174,11 @@
     const name = current.name;
     const input = current.input;
     setBusy(true);
-    return runner.run(input, kit.options.fields(), NOTE_LIMIT).then((result) => {
+    const sortProgress = (placed, total) => {
+      progress.sort = { placed, total };
+      if (!el.progress.hidden) showProgress();
+    };
+    return runner.run(input, kit.options.fields(), NOTE_LIMIT, sortProgress).then((result) => {
       setBusy(false);
       showResult(result);
       kit.setStatus(el.status, ['Tidied ' + name + ' (' + kit.count(input.length) + ' bytes).', note]

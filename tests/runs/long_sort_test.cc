@@ -1,0 +1,80 @@
+// A run whose sort is long: its progress is in the log between reading and
+// writing, and a front end that stops it leaves the old output untouched.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/sort_progress.h"
+#include "runs/config_run.h"
+#include "tests/runs/runs_fixture.h"
+
+namespace ordwell_runs_test {
+namespace {
+
+using LongSortTest = RunsTest;
+
+// Stops the sort when asked about stop_at placed keys.
+class StopAt : public ordwell::SortProgress {
+ public:
+  explicit StopAt(std::size_t stop_at) : stop_at_(stop_at) {}
+  bool keep_going(std::size_t placed, std::size_t) override {
+    ++calls;
+    return placed != stop_at_;
+  }
+  int calls = 0;
+
+ private:
+  std::size_t stop_at_;
+};
+
+// One group of names that compare in a cycle, long enough to report.
+std::string long_sort_config() {
+  std::string config = "seta cg_chatBeep 1\r\nseta cg_draw2D 1\r\n";
+  for (std::size_t i = 0; i < ordwell::kSortProgressFrom; ++i) {
+    config += "seta cg_ch" + std::to_string(i) + " 1\r\n";
+  }
+  return config;
+}
+
+const std::string kKeys = std::to_string(ordwell::kSortProgressFrom + 2);
+
+TEST_F(LongSortTest, StoppedRunKeepsTheOldOutput) {
+  write_file(path("in.cfg"), long_sort_config());
+  write_file(path("out.cfg"), "old\r\n");
+  StopAt stop(ordwell::kSortProgressStep);
+  ordwell::RunRequest request;
+  request.input = path("in.cfg");
+  request.output = path("out.cfg");
+  request.progress = &stop;
+  EXPECT_FALSE(run(request));
+  EXPECT_EQ(stop.calls, 2);
+  EXPECT_EQ(log_.messages,
+            (Log{"Openning files...", "Done.\r\n", "Reading from config...", "Done.\r\n",
+                 "Sorting " + kKeys + " keys... ", "Stopped.\r\n",
+                 "Error: The conversion was cancelled.\r\n",
+                 "  " + path("out.cfg") + ": Not written\r\n"}));
+  EXPECT_EQ(read_file(path("out.cfg")), "old\r\n");
+  EXPECT_EQ(entries(), (Names{"in.cfg", "out.cfg"}));
+}
+
+TEST_F(LongSortTest, WatchedRunWritesWhatAQuietRunWrites) {
+  write_file(path("in.cfg"), long_sort_config());
+  ASSERT_TRUE(convert(path("in.cfg"), path("quiet.cfg")));
+  log_.messages.clear();
+  StopAt never(static_cast<std::size_t>(-1));
+  ordwell::RunRequest request;
+  request.input = path("in.cfg");
+  request.output = path("watched.cfg");
+  request.progress = &never;
+  EXPECT_TRUE(run(request));
+  EXPECT_EQ(read_file(path("watched.cfg")), read_file(path("quiet.cfg")));
+  const std::string log = log_.joined();
+  const std::string sorted = "Reading from config...Done.\r\nSorting " + kKeys +
+                             " keys... 10% 20% 30% 40% 50% 60% 70% 80% 90% Done.\r\n"
+                             "Writing to config...Done.\r\n";
+  EXPECT_NE(log.find(sorted), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace ordwell_runs_test

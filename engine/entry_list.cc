@@ -102,7 +102,8 @@ void EntryList::replace_value(uint32_t entry, std::string_view value, uint64_t o
     std::memmove(old_value, value.data(), value.size());
     old_value[value.size()] = '\0';
   } else {
-    // Slots keep the old key's address; the next sort makes them anew.
+    // Slots may keep the old key's address: only a sort reads it, and a
+    // sort makes them anew.
     found.text = texts_.copy(std::string_view(found.text, key_size), value);
   }
   if (found.origin != 0) replaced_.push_back(Replaced{entry, found.origin});

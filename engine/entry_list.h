@@ -156,7 +156,7 @@ class EntryList {
   // config does not hold a slot per setting while it is read.
   std::vector<KeySlot> slots_;
   bool ordered_ = false;  // slots_ holds the output order
-  bool sorted_ = false;  // slots_ is in sorted order and no key came since
+  bool sorted_ = false;   // slots_ is in sorted order and no key came since
   EntryChunks entries_;
   std::vector<Replaced> replaced_;
   TextStore texts_;

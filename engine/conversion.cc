@@ -86,7 +86,7 @@ template <typename Fn>
 void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   uint32_t number = 0;
   std::size_t start = 0;
-  // The next CR and the next LF at or after start, each searched again only
+  // The next CR, LF and NUL at or after start, each searched again only
   // once start has passed it: memchr speed, and a file of CRs alone never
   // has its LF search rerun over the whole rest.
   auto next_of = [&bytes](char c, std::size_t from) {
@@ -95,16 +95,17 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   };
   std::size_t next_cr = next_of('\r', 0);
   std::size_t next_lf = next_of('\n', 0);
+  std::size_t next_nul = next_of('\0', 0);
   while (start < bytes.size()) {
     if (next_cr < start) next_cr = next_of('\r', start);
     if (next_lf < start) next_lf = next_of('\n', start);
+    if (next_nul < start) next_nul = next_of('\0', start);
     std::size_t end = std::min(next_cr, next_lf);
     ++number;
     // A line is read whole, however long: cut into pieces, a long value
     // would become a command of its own. It ends at a NUL byte, where the
     // games' text ends too.
-    std::string_view line = bytes.substr(start, end - start);
-    line = line.substr(0, line.find('\0'));
+    const std::string_view line = bytes.substr(start, std::min(end, next_nul) - start);
     fn(line, LinePlace{number, static_cast<uint32_t>(start)});
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
       ++end;
@@ -683,6 +684,32 @@ void Conversion::finish() {
   binds_.for_each_replaced(add_replaced);
   variables_.for_each_replaced(add_replaced);
 
+  // Only the first kMaxListedNoteLines noted lines are listed: the records
+  // of later lines are counted here, so that only the listed ones are sorted.
+  if (note_records_.size() > kMaxListedNoteLines) {
+    uint32_t last_line = 0;
+    for (const NoteRecord& record : note_records_) last_line = std::max(last_line, record.line);
+    std::vector<bool> noted(std::size_t{last_line} + 1, false);
+    for (const NoteRecord& record : note_records_) noted[record.line] = true;
+    uint32_t last_listed = last_line;
+    std::size_t seen = 0;
+    for (uint32_t line = 0; line <= last_line; ++line) {
+      if (noted[line] && ++seen == kMaxListedNoteLines) {
+        last_listed = line;
+        break;
+      }
+    }
+    // Kept in their order: the sort below is stable.
+    std::size_t kept = 0;
+    for (const NoteRecord& record : note_records_) {
+      if (record.line > last_listed) {
+        mark_unlisted(record.line);
+      } else {
+        note_records_[kept++] = record;
+      }
+    }
+    note_records_.resize(kept);
+  }
   std::stable_sort(note_records_.begin(), note_records_.end(),
                    [](const NoteRecord& a, const NoteRecord& b) {
                      if (a.line != b.line) return a.line < b.line;

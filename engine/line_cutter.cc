@@ -1,5 +1,6 @@
 #include "engine/line_cutter.h"
 
+#include "engine/byte_blocks.h"
 #include "engine/byte_set.h"
 #include "engine/scanner.h"
 
@@ -7,6 +8,30 @@ namespace ordwell {
 namespace {
 
 constexpr ByteSet kCutBytes = byte_set("\";/");
+
+// The first place at or after from holding one of kCutBytes, or only a
+// quote when quoted (inside quotes nothing else counts); line.size() when
+// none does.
+std::size_t next_cut_byte(std::string_view line, std::size_t from, bool quoted) {
+  std::size_t i = from;
+#if defined(ORDWELL_BYTE_BLOCKS)
+  const ByteBlock quote = splat('"');
+  const ByteBlock semicolon = splat(';');
+  const ByteBlock slash = splat('/');
+  for (; line.size() >= kByteBlock && i <= line.size() - kByteBlock; i += kByteBlock) {
+    const ByteBlock block = load_block(line.data() + i);
+    ByteBlock marks = equal_bytes(block, quote);
+    if (!quoted) marks = either(marks, either(equal_bytes(block, semicolon), equal_bytes(block, slash)));
+    const uint32_t bits = marked_bits(marks);
+    if (bits != 0) return i + lowest_bit(bits);
+  }
+#endif
+  for (; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"' || (!quoted && in_set(kCutBytes, c))) return i;
+  }
+  return line.size();
+}
 
 }  // namespace
 
@@ -32,17 +57,15 @@ void cut_line(std::string_view line, LineCut& cut) {
     }
     if (!text.empty()) cut.commands.push_back(text);
   };
-  // Only three bytes change anything: the loop skips the rest at table speed.
+  // Only three bytes change anything: the loop goes from one to the next.
   bool quoted = false;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = next_cut_byte(line, 0, quoted); i < line.size(); i = next_cut_byte(line, i + 1, quoted)) {
     const char c = line[i];
-    if (!in_set(kCutBytes, c)) continue;
     if (c == '"') {
       quoted = !quoted;
       continue;
     }
-    if (quoted) continue;
     if (c == ';') {
       add_command(line.substr(start, i - start));
       start = i + 1;

@@ -26,8 +26,7 @@ constexpr std::string_view kBlockClose = "*/";
 // as it always did.
 bool opens_a_quote_inside_a_word(std::string_view command) {
   bool quoted = false;
-  for (std::size_t i = 0; i < command.size(); ++i) {
-    if (command[i] != '"') continue;
+  for (std::size_t i = command.find('"'); i != std::string_view::npos; i = command.find('"', i + 1)) {
     if (!quoted && i > 0 && command[i - 1] != '"' && !is_scanner_blank(command[i - 1])) return true;
     quoted = !quoted;
   }
@@ -276,12 +275,11 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   command_.assign(command);
   const char* text = command_.c_str();
   const char* rest = scanner_.read_token(text);
-  const std::string word(scanner_.token_view());
-  CommandClass kind = classify_command(word);
-  if (kind.kind == CommandKind::kVariable) {
+  CommandClass kind = classify_command(scanner_.token_view());
+  if (kind.kind == CommandKind::kVariable && !plan_.alias_names.empty()) {
     // A call of an alias defined above it (a line that the tidied file
     // keeps, so that the call reads the same there).
-    const auto defined = plan_.alias_names.find(lowered(word));
+    const auto defined = plan_.alias_names.find(lowered(std::string(scanner_.token_view())));
     if (defined != plan_.alias_names.end() && defined->second < ordinal) kind.kind = CommandKind::kOther;
   }
   const bool leading = !settings_seen_;
@@ -487,6 +485,7 @@ Conversion::Landing Conversion::add_clearing(CommandItem::Group group, std::stri
 
 void Conversion::keep_comments(const Landing& landing, std::string_view end_comment,
                                LinePlace place) {
+  if (pending_comments_.empty() && end_comment.empty()) return;
   Comments comments;
   comments.above = std::move(pending_comments_);
   pending_comments_.clear();

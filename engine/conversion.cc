@@ -621,7 +621,7 @@ bool Conversion::closed_later(std::string_view line) const {
 void Conversion::read(std::string_view bytes) {
   if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
   text_ = bytes;
-  last_block_close_ = bytes.rfind(kBlockClose);
+  last_block_close_ = last_block_close(bytes);
   // First what clears what: a bind is left out when a later unbindall or
   // unbind undoes it, which only the rest of the file tells.
   // Only lines with a word the plan reads are cut for it.

@@ -1,5 +1,7 @@
 #include "engine/plan_words.h"
 
+#include <cstring>
+
 #include "engine/byte_blocks.h"
 #include "engine/byte_set.h"
 #include "engine/command_word.h"
@@ -77,6 +79,21 @@ std::size_t next_plan_word(std::string_view text, std::size_t from) {
     if (in_set(kFirstBytes, text[i]) && plan_word_at(text, i)) return i;
   }
   return text.size();
+}
+
+std::size_t last_block_close(std::string_view text) {
+  // Forward from "*" to "*" at memchr speed: configs hold few of them, and
+  // a search from the end would go byte by byte.
+  std::size_t last = std::string_view::npos;
+  const char* const end = text.data() + text.size();
+  const char* p = text.data();
+  while (p < end) {
+    const auto* star = static_cast<const char*>(std::memchr(p, '*', static_cast<std::size_t>(end - p)));
+    if (star == nullptr) break;
+    if (star + 1 < end && star[1] == '/') last = static_cast<std::size_t>(star - text.data());
+    p = star + 1;
+  }
+  return last;
 }
 
 }  // namespace ordwell

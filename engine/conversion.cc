@@ -714,6 +714,16 @@ void Conversion::finish() {
                      if (a.line != b.line) return a.line < b.line;
                      return static_cast<int>(a.kind) < static_cast<int>(b.kind);
                    });
+  // Room for every note below at once: grown one by one, a long list would
+  // be copied over and over.
+  std::size_t distinct = 0;
+  for (std::size_t i = 0; i < note_records_.size(); ++i) {
+    if (i == 0 || note_records_[i].line != note_records_[i - 1].line ||
+        note_records_[i].kind != note_records_[i - 1].kind) {
+      ++distinct;
+    }
+  }
+  notes_.reserve(notes_.size() + distinct);
   // One note of a kind per line, the first kMaxListedNoteLines lines in
   // full, the rest counted.
   std::size_t lines = 0;

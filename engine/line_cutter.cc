@@ -35,15 +35,6 @@ std::size_t next_cut_byte(std::string_view line, std::size_t from, bool quoted) 
 
 }  // namespace
 
-std::string_view trim_ascii_blanks(std::string_view line) {
-  auto blank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; };
-  std::size_t begin = 0;
-  std::size_t end = line.size();
-  while (begin < end && blank(line[begin])) ++begin;
-  while (end > begin && blank(line[end - 1])) --end;
-  return line.substr(begin, end - begin);
-}
-
 void cut_line(std::string_view line, LineCut& cut) {
   cut.commands.clear();
   cut.comment = std::string_view();

@@ -311,8 +311,8 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
-      const Collected collected = binds_.store(key, value.text, origin);
-      return kept_setting(collected.list, collected.key, ordinal);
+      Collected collected = binds_.store(key, value.text, origin);
+      return kept_setting(collected.list, std::move(collected.key), ordinal);
     }
 
     case CommandKind::kSet:
@@ -326,11 +326,11 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
         note(place, NoteKind::kCleared, plan_.cvar_restart.line);
         return none;
       }
-      const Collected collected = variables_.add(scanner_, body, origin, set_word);
+      Collected collected = variables_.add(scanner_, body, origin, set_word);
       if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
       if (!pending_variables_.empty()) supersede(pending_variables_, lowered(collected.key), place.number);
-      return kept_setting(collected.list, collected.key, ordinal);
+      return kept_setting(collected.list, std::move(collected.key), ordinal);
     }
 
     case CommandKind::kAlias: {

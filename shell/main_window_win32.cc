@@ -116,7 +116,10 @@ void lay_out(const AppState& app, int width, int height) {
     }
   }
   if (positions != nullptr) EndDeferWindowPos(positions);
-  InvalidateRect(GetDlgItem(app.main_window, IDC_MAIN_STATUS), nullptr, TRUE);
+  // A group box paints only its frame, so the frame's old place inside a
+  // wider box would stay on screen: the window and every control are
+  // painted anew.
+  RedrawWindow(app.main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void show_status(HWND window, const RunStatus& status) {
@@ -174,6 +177,18 @@ void generate(AppState& app, HWND window) {
   }
 }
 
+// During a long sort the Close button cancels it, like the Cancel of any
+// long operation; before and after it the button is Close again.
+constexpr char kCloseCaption[] = "&Close";
+constexpr char kCancelCaption[] = "&Cancel";
+
+void long_sort_changed(AppState& app, HWND window, bool going) {
+  app.long_sort = going;
+  set_item_text(window, IDC_MAIN_CLOSE, going ? kCancelCaption : kCloseCaption);
+  // A finished run has enabled its buttons already.
+  if (app.job.running()) EnableWindow(GetDlgItem(window, IDC_MAIN_CLOSE), going ? TRUE : FALSE);
+}
+
 void generate_done(AppState& app, HWND window, LPARAM done) {
   std::unique_ptr<GenerateRun> run(app.job.finish(done));
   // An empty prefix list means the built-in one, which the Options dialog
@@ -188,6 +203,8 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
   app.log.append(kSeparator);
   app.last_input = run->input;
   app.last_notes = notes;
+  // Close is Close again, also when the sort's last message was lost.
+  if (app.long_sort) long_sort_changed(app, window, false);
   // The status first: enabled buttons tell that the run is over.
   show_status(window, run_status(run->result.success, run->log_text, notes));
   set_buttons_enabled(window, true);
@@ -197,18 +214,6 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
                  reinterpret_cast<WPARAM>(GetDlgItem(window, IDC_MAIN_GENERATE)), TRUE);
   }
   if (app.close_when_done) EndDialog(window, kCloseResult);
-}
-
-// During a long sort the Close button cancels it, like the Cancel of any
-// long operation; before and after it the button is Close again.
-constexpr char kCloseCaption[] = "&Close";
-constexpr char kCancelCaption[] = "&Cancel";
-
-void long_sort_changed(AppState& app, HWND window, bool going) {
-  app.long_sort = going;
-  set_item_text(window, IDC_MAIN_CLOSE, going ? kCancelCaption : kCloseCaption);
-  // A finished run has enabled its buttons already.
-  if (app.job.running()) EnableWindow(GetDlgItem(window, IDC_MAIN_CLOSE), going ? TRUE : FALSE);
 }
 
 void take_log_text(AppState& app, LPARAM text) {

@@ -218,7 +218,7 @@ Conversion::Clearing Conversion::clearing_after(
   return first_clearing_after(ordinal, all, found == by_key.end() ? nullptr : &found->second);
 }
 
-Conversion::Landing Conversion::kept_setting(const EntryList* list, std::string key, uint64_t ordinal) {
+Conversion::Landing Conversion::kept_setting(const EntryList* list, std::string&& key, uint64_t ordinal) {
   // Only settings kept in the sections count: one that is cleared ran
   // before the commands after it to no lasting effect, and one kept as
   // written stands among the commands.
@@ -354,7 +354,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const std::string& spelling = alias_spellings_.emplace(key, name).first->second;
       alias_list_.add_or_replace(spelling.c_str(), value.text.c_str(), origin);
       alias_seen_ = true;
-      return kept_setting(&alias_list_, spelling, ordinal);
+      return kept_setting(&alias_list_, std::string(spelling), ordinal);
     }
 
     case CommandKind::kExec: {

@@ -692,9 +692,9 @@ void Conversion::finish() {
     for (const NoteRecord& record : note_records_) noted[record.line] = true;
     uint32_t last_listed = last_line;
     std::size_t seen = 0;
-    for (uint32_t line = 0; line <= last_line; ++line) {
+    for (std::size_t line = 0; line <= last_line; ++line) {
       if (noted[line] && ++seen == kMaxListedNoteLines) {
-        last_listed = line;
+        last_listed = static_cast<uint32_t>(line);
         break;
       }
     }

@@ -56,7 +56,7 @@ KeyCategory classify_key(char* key) {
   // KP_INS / KP_DEL are Key Pad, not Word Processor Keys.
   if (is_f_key(key, length)) return KeyCategory::kFKeys;
   if (is_mouse_key(key, length)) return KeyCategory::kMouse;
-  if (wildcard_match(key, "*arrow")) return KeyCategory::kArrows;
+  if (std::strstr(key, "arrow") != nullptr) return KeyCategory::kArrows;  // "arrow" anywhere
   if (begins_with(key, "kp_") && length > 3) return KeyCategory::kKeyPad;
   if (is_word_processor_key(key)) return KeyCategory::kWordProcessorKeys;
   return KeyCategory::kOtherKeys;

@@ -1,5 +1,6 @@
 #include "engine/command_word.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/byte_set.h"
@@ -8,10 +9,11 @@
 namespace ordwell {
 namespace {
 
-constexpr const char* kSetWords[kSetWordCount] = {"", "set", "seta", "sets", "setu", "setau", "setas"};
+// String literals: data() is NUL-terminated.
+constexpr std::string_view kSetWords[kSetWordCount] = {"", "set", "seta", "sets", "setu", "setau", "setas"};
 
 struct Handled {
-  const char* word;
+  std::string_view word;
   CommandKind kind;
 };
 constexpr Handled kHandled[] = {
@@ -31,11 +33,19 @@ constexpr ByteSet make_handled_first_bytes() {
     first[static_cast<unsigned char>(c)] = true;
     if (c >= 'a' && c <= 'z') first[static_cast<unsigned char>(c - 32)] = true;
   };
-  for (int i = 1; i < kSetWordCount; ++i) add(kSetWords[i]);
-  for (const Handled& handled : kHandled) add(handled.word);
+  for (int i = 1; i < kSetWordCount; ++i) add(kSetWords[i].data());
+  for (const Handled& handled : kHandled) add(handled.word.data());
   return first;
 }
 constexpr ByteSet kHandledFirstBytes = make_handled_first_bytes();
+
+constexpr std::size_t longest_handled_word() {
+  std::size_t longest = 0;
+  for (int i = 1; i < kSetWordCount; ++i) longest = std::max(longest, kSetWords[i].size());
+  for (const Handled& handled : kHandled) longest = std::max(longest, handled.word.size());
+  return longest;
+}
+constexpr std::size_t kLongestHandledWord = longest_handled_word();
 
 // A word none of the handled ones: a command of some engine, or a variable.
 CommandClass not_handled(std::string_view word) {
@@ -50,18 +60,7 @@ CommandClass not_handled(std::string_view word) {
 
 }  // namespace
 
-const char* set_word_text(SetWord word) { return kSetWords[static_cast<int>(word)]; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
+const char* set_word_text(SetWord word) { return kSetWords[static_cast<int>(word)].data(); }
 
 void lowercase_ascii(std::string& text) {
   for (char& c : text) {
@@ -71,16 +70,23 @@ void lowercase_ascii(std::string& text) {
 
 CommandClass classify_command(std::string_view word) {
   CommandClass result;
-  if (word.empty() || !in_set(kHandledFirstBytes, word[0])) return not_handled(word);
+  if (word.empty() || word.size() > kLongestHandledWord || !in_set(kHandledFirstBytes, word[0])) {
+    return not_handled(word);
+  }
+  // Lower-cased once, then compared whole with each word of the tables
+  // (which are lower case).
+  char folded[kLongestHandledWord];
+  for (std::size_t i = 0; i < word.size(); ++i) folded[i] = ascii_lower(word[i]);
+  const std::string_view lower(folded, word.size());
   for (int i = 1; i < kSetWordCount; ++i) {
-    if (equal_ignoring_case(word, kSetWords[i])) {
+    if (lower == kSetWords[i]) {
       result.kind = CommandKind::kSet;
       result.set_word = static_cast<SetWord>(i);
       return result;
     }
   }
   for (const Handled& handled : kHandled) {
-    if (equal_ignoring_case(word, handled.word)) {
+    if (lower == handled.word) {
       result.kind = handled.kind;
       return result;
     }

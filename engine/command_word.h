@@ -48,8 +48,19 @@ struct CommandClass {
 // word: the command's first word as the scanner read it.
 CommandClass classify_command(std::string_view word);
 
-// True when a and b are equal but for ASCII case.
-bool equal_ignoring_case(std::string_view a, std::string_view b);
+// c, an ASCII capital turned to lower case.
+inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// True when a and b are equal but for ASCII case. Inline: the loops that
+// look up names call it for every name they pass.
+inline bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    // Most names are spelled alike: equal bytes need no folding.
+    if (a[i] != b[i] && ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+  }
+  return true;
+}
 // ASCII letters of text turned to lower case.
 void lowercase_ascii(std::string& text);
 

@@ -26,8 +26,7 @@ constexpr std::string_view kBlockClose = "*/";
 // as it always did.
 bool opens_a_quote_inside_a_word(std::string_view command) {
   bool quoted = false;
-  for (std::size_t i = 0; i < command.size(); ++i) {
-    if (command[i] != '"') continue;
+  for (std::size_t i = command.find('"'); i != std::string_view::npos; i = command.find('"', i + 1)) {
     if (!quoted && i > 0 && command[i - 1] != '"' && !is_scanner_blank(command[i - 1])) return true;
     quoted = !quoted;
   }
@@ -86,7 +85,7 @@ template <typename Fn>
 void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   uint32_t number = 0;
   std::size_t start = 0;
-  // The next CR and the next LF at or after start, each searched again only
+  // The next CR, LF and NUL at or after start, each searched again only
   // once start has passed it: memchr speed, and a file of CRs alone never
   // has its LF search rerun over the whole rest.
   auto next_of = [&bytes](char c, std::size_t from) {
@@ -95,16 +94,17 @@ void Conversion::for_each_line(std::string_view bytes, Fn fn) {
   };
   std::size_t next_cr = next_of('\r', 0);
   std::size_t next_lf = next_of('\n', 0);
+  std::size_t next_nul = next_of('\0', 0);
   while (start < bytes.size()) {
     if (next_cr < start) next_cr = next_of('\r', start);
     if (next_lf < start) next_lf = next_of('\n', start);
+    if (next_nul < start) next_nul = next_of('\0', start);
     std::size_t end = std::min(next_cr, next_lf);
     ++number;
     // A line is read whole, however long: cut into pieces, a long value
     // would become a command of its own. It ends at a NUL byte, where the
     // games' text ends too.
-    std::string_view line = bytes.substr(start, end - start);
-    line = line.substr(0, line.find('\0'));
+    const std::string_view line = bytes.substr(start, std::min(end, next_nul) - start);
     fn(line, LinePlace{number, static_cast<uint32_t>(start)});
     if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
       ++end;
@@ -218,7 +218,7 @@ Conversion::Clearing Conversion::clearing_after(
   return first_clearing_after(ordinal, all, found == by_key.end() ? nullptr : &found->second);
 }
 
-Conversion::Landing Conversion::kept_setting(const EntryList* list, std::string key, uint64_t ordinal) {
+Conversion::Landing Conversion::kept_setting(const EntryList* list, std::string&& key, uint64_t ordinal) {
   // Only settings kept in the sections count: one that is cleared ran
   // before the commands after it to no lasting effect, and one kept as
   // written stands among the commands.
@@ -275,12 +275,11 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
   command_.assign(command);
   const char* text = command_.c_str();
   const char* rest = scanner_.read_token(text);
-  const std::string word(scanner_.token_view());
-  CommandClass kind = classify_command(word);
-  if (kind.kind == CommandKind::kVariable) {
+  CommandClass kind = classify_command(scanner_.token_view());
+  if (kind.kind == CommandKind::kVariable && !plan_.alias_names.empty()) {
     // A call of an alias defined above it (a line that the tidied file
     // keeps, so that the call reads the same there).
-    const auto defined = plan_.alias_names.find(lowered(word));
+    const auto defined = plan_.alias_names.find(lowered(std::string(scanner_.token_view())));
     if (defined != plan_.alias_names.end() && defined->second < ordinal) kind.kind = CommandKind::kOther;
   }
   const bool leading = !settings_seen_;
@@ -312,8 +311,8 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       if (key.find('"') != std::string::npos || value.text.find('"') != std::string::npos) {
         return pass_through();
       }
-      const Collected collected = binds_.store(key, value.text, origin);
-      return kept_setting(collected.list, collected.key, ordinal);
+      Collected collected = binds_.store(key, value.text, origin);
+      return kept_setting(collected.list, std::move(collected.key), ordinal);
     }
 
     case CommandKind::kSet:
@@ -327,11 +326,11 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
         note(place, NoteKind::kCleared, plan_.cvar_restart.line);
         return none;
       }
-      const Collected collected = variables_.add(scanner_, body, origin, set_word);
+      Collected collected = variables_.add(scanner_, body, origin, set_word);
       if (collected.unwritable) return pass_through();
       if (!collected.stored) break;
       if (!pending_variables_.empty()) supersede(pending_variables_, lowered(collected.key), place.number);
-      return kept_setting(collected.list, collected.key, ordinal);
+      return kept_setting(collected.list, std::move(collected.key), ordinal);
     }
 
     case CommandKind::kAlias: {
@@ -355,7 +354,7 @@ Conversion::Landing Conversion::dispatch(std::string_view command, LinePlace pla
       const std::string& spelling = alias_spellings_.emplace(key, name).first->second;
       alias_list_.add_or_replace(spelling.c_str(), value.text.c_str(), origin);
       alias_seen_ = true;
-      return kept_setting(&alias_list_, spelling, ordinal);
+      return kept_setting(&alias_list_, std::string(spelling), ordinal);
     }
 
     case CommandKind::kExec: {
@@ -486,6 +485,7 @@ Conversion::Landing Conversion::add_clearing(CommandItem::Group group, std::stri
 
 void Conversion::keep_comments(const Landing& landing, std::string_view end_comment,
                                LinePlace place) {
+  if (pending_comments_.empty() && end_comment.empty()) return;
   Comments comments;
   comments.above = std::move(pending_comments_);
   pending_comments_.clear();
@@ -621,7 +621,7 @@ bool Conversion::closed_later(std::string_view line) const {
 void Conversion::read(std::string_view bytes) {
   if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
   text_ = bytes;
-  last_block_close_ = bytes.rfind(kBlockClose);
+  last_block_close_ = last_block_close(bytes);
   // First what clears what: a bind is left out when a later unbindall or
   // unbind undoes it, which only the rest of the file tells.
   // Only lines with a word the plan reads are cut for it.
@@ -683,11 +683,47 @@ void Conversion::finish() {
   binds_.for_each_replaced(add_replaced);
   variables_.for_each_replaced(add_replaced);
 
+  // Only the first kMaxListedNoteLines noted lines are listed: the records
+  // of later lines are counted here, so that only the listed ones are sorted.
+  if (note_records_.size() > kMaxListedNoteLines) {
+    uint32_t last_line = 0;
+    for (const NoteRecord& record : note_records_) last_line = std::max(last_line, record.line);
+    std::vector<bool> noted(std::size_t{last_line} + 1, false);
+    for (const NoteRecord& record : note_records_) noted[record.line] = true;
+    uint32_t last_listed = last_line;
+    std::size_t seen = 0;
+    for (std::size_t line = 0; line <= last_line; ++line) {
+      if (noted[line] && ++seen == kMaxListedNoteLines) {
+        last_listed = static_cast<uint32_t>(line);
+        break;
+      }
+    }
+    // Kept in their order: the sort below is stable.
+    std::size_t kept = 0;
+    for (const NoteRecord& record : note_records_) {
+      if (record.line > last_listed) {
+        mark_unlisted(record.line);
+      } else {
+        note_records_[kept++] = record;
+      }
+    }
+    note_records_.resize(kept);
+  }
   std::stable_sort(note_records_.begin(), note_records_.end(),
                    [](const NoteRecord& a, const NoteRecord& b) {
                      if (a.line != b.line) return a.line < b.line;
                      return static_cast<int>(a.kind) < static_cast<int>(b.kind);
                    });
+  // Room for every note below at once: grown one by one, a long list would
+  // be copied over and over.
+  std::size_t distinct = 0;
+  for (std::size_t i = 0; i < note_records_.size(); ++i) {
+    if (i == 0 || note_records_[i].line != note_records_[i - 1].line ||
+        note_records_[i].kind != note_records_[i - 1].kind) {
+      ++distinct;
+    }
+  }
+  notes_.reserve(notes_.size() + distinct);
   // One note of a kind per line, the first kMaxListedNoteLines lines in
   // full, the rest counted.
   std::size_t lines = 0;

@@ -146,7 +146,7 @@ class Conversion {
                           const std::unordered_map<std::string, std::vector<Clearing>>& by_key,
                           const std::string& key) const;
   // A setting stored in its section: it places the commands after it.
-  Landing kept_setting(const EntryList* list, std::string key, uint64_t ordinal);
+  Landing kept_setting(const EntryList* list, std::string&& key, uint64_t ordinal);
   void supersede(std::unordered_map<std::string, std::vector<ItemRef>>& pending,
                  const std::string& key, uint32_t by_line);
   void keep_comments(const Landing& landing, std::string_view end_comment, LinePlace place);

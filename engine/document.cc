@@ -1,7 +1,7 @@
 #include "engine/document.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "common/settings.h"
 #include "engine/own_lines.h"
@@ -41,12 +41,13 @@ void write_padding(std::size_t length, int32_t column, OutputText& out) {
 }
 
 void write_aligned_name(const char* command, const char* name, int32_t column, OutputText& out) {
+  const std::string_view name_text(name);
   out.put("\t");
   out.put(command);
   out.put("\t\"");
-  out.put(name);
+  out.put(name_text);
   out.put("\"");
-  write_padding(std::strlen(name), column, out);
+  write_padding(name_text.size(), column, out);
 }
 
 void write_quoted_value(const char* value, const std::string& trailing, OutputText& out) {

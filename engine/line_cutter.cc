@@ -1,5 +1,6 @@
 #include "engine/line_cutter.h"
 
+#include "engine/byte_blocks.h"
 #include "engine/byte_set.h"
 #include "engine/scanner.h"
 
@@ -8,16 +9,31 @@ namespace {
 
 constexpr ByteSet kCutBytes = byte_set("\";/");
 
-}  // namespace
-
-std::string_view trim_ascii_blanks(std::string_view line) {
-  auto blank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; };
-  std::size_t begin = 0;
-  std::size_t end = line.size();
-  while (begin < end && blank(line[begin])) ++begin;
-  while (end > begin && blank(line[end - 1])) --end;
-  return line.substr(begin, end - begin);
+// The first place at or after from holding one of kCutBytes, or only a
+// quote when quoted (inside quotes nothing else counts); line.size() when
+// none does.
+std::size_t next_cut_byte(std::string_view line, std::size_t from, bool quoted) {
+  std::size_t i = from;
+#if defined(ORDWELL_BYTE_BLOCKS)
+  const ByteBlock quote = splat('"');
+  const ByteBlock semicolon = splat(';');
+  const ByteBlock slash = splat('/');
+  for (; line.size() >= kByteBlock && i <= line.size() - kByteBlock; i += kByteBlock) {
+    const ByteBlock block = load_block(line.data() + i);
+    ByteBlock marks = equal_bytes(block, quote);
+    if (!quoted) marks = either(marks, either(equal_bytes(block, semicolon), equal_bytes(block, slash)));
+    const uint32_t bits = marked_bits(marks);
+    if (bits != 0) return i + lowest_bit(bits);
+  }
+#endif
+  for (; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"' || (!quoted && in_set(kCutBytes, c))) return i;
+  }
+  return line.size();
 }
+
+}  // namespace
 
 void cut_line(std::string_view line, LineCut& cut) {
   cut.commands.clear();
@@ -32,17 +48,15 @@ void cut_line(std::string_view line, LineCut& cut) {
     }
     if (!text.empty()) cut.commands.push_back(text);
   };
-  // Only three bytes change anything: the loop skips the rest at table speed.
+  // Only three bytes change anything: the loop goes from one to the next.
   bool quoted = false;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = next_cut_byte(line, 0, quoted); i < line.size(); i = next_cut_byte(line, i + 1, quoted)) {
     const char c = line[i];
-    if (!in_set(kCutBytes, c)) continue;
     if (c == '"') {
       quoted = !quoted;
       continue;
     }
-    if (quoted) continue;
     if (c == ';') {
       add_command(line.substr(start, i - start));
       start = i + 1;

@@ -22,7 +22,15 @@ struct LineCut {
 void cut_line(std::string_view line, LineCut& cut);
 
 // line without control bytes and blanks (0x01-0x20) at either end; bytes
-// 0x80-0xFF stay, since some engines read them as letters.
-std::string_view trim_ascii_blanks(std::string_view line);
+// 0x80-0xFF stay, since some engines read them as letters. Inline: every
+// line and every command of it is trimmed.
+inline std::string_view trim_ascii_blanks(std::string_view line) {
+  auto blank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; };
+  std::size_t begin = 0;
+  std::size_t end = line.size();
+  while (begin < end && blank(line[begin])) ++begin;
+  while (end > begin && blank(line[end - 1])) --end;
+  return line.substr(begin, end - begin);
+}
 
 }  // namespace ordwell

@@ -34,7 +34,13 @@ class OutputText {
     pass_on_full_piece();
   }
   void put(std::string_view text) {
-    bytes_.append(text);
+    // Most pieces are a quote, a blank or a line end: byte by byte they
+    // cost a few instructions, where an append of a string costs a call.
+    if (text.size() <= kShortPiece) {
+      for (const char c : text) bytes_.push_back(c);
+    } else {
+      bytes_.append(text);
+    }
     pass_on_full_piece();
   }
   void blanks(std::size_t count) {
@@ -52,6 +58,8 @@ class OutputText {
   std::size_t size() const { return passed_on_ + bytes_.size(); }
 
  private:
+  static constexpr std::size_t kShortPiece = 4;
+
   void pass_on_full_piece() {
     if (sink_ != nullptr && bytes_.size() >= kOutputPieceBytes) flush();
   }

@@ -16,4 +16,7 @@ namespace ordwell {
 // own bytes, so a line with no such position is one it can skip.
 std::size_t next_plan_word(std::string_view text, std::size_t from);
 
+// Where the last "*/" of text begins; std::string_view::npos when none does.
+std::size_t last_block_close(std::string_view text);
+
 }  // namespace ordwell

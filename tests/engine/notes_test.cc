@@ -146,6 +146,25 @@ TEST_F(NotesTest, NotesBeyondTheCapAreCounted) {
   EXPECT_EQ(replaced.unlisted_note_lines, 26u);
 }
 
+// Past the cap by notes made once the whole file is read (every line
+// replaced later), out of line order: the first lines are still the ones
+// listed, each line's notes in the order of their kinds.
+TEST_F(NotesTest, ManyReplacedLinesListTheFirstOnes) {
+  const std::size_t lines = ordwell::kMaxListedNoteLines + 30;
+  std::string input = "junk; bind k0 a\n";
+  for (std::size_t i = 1; i < lines; ++i) input += "bind k" + std::to_string(i) + " a\n";
+  for (std::size_t i = 0; i < lines; ++i) input += "bind k" + std::to_string(i) + " b\n";
+  const ordwell::ConversionResult result = ordwell::convert_text(input, settings_);
+  ASSERT_GE(result.notes.size(), 3u);
+  EXPECT_EQ(ordwell::describe_note(result.notes[0]), "1: dropped: junk; bind k0 a");
+  EXPECT_EQ(ordwell::describe_note(result.notes[1]), "1: replaced: junk; bind k0 a (line 10031 wins)");
+  EXPECT_EQ(ordwell::describe_note(result.notes[2]), "2: replaced: bind k1 a (line 10032 wins)");
+  EXPECT_EQ(ordwell::noted_line_count(result.notes), ordwell::kMaxListedNoteLines);
+  EXPECT_EQ(result.notes.size(), ordwell::kMaxListedNoteLines + 1);
+  EXPECT_EQ(ordwell::describe_note(result.notes.back()), "10000: replaced: bind k9999 a (line 20030 wins)");
+  EXPECT_EQ(result.unlisted_note_lines, 30u);
+}
+
 // With comments off, the lines that held one are counted.
 TEST_F(NotesTest, CommentLinesLeftOutAreCounted) {
   const std::string input = "// top\nseta a 1 // why\n\n// orphan\nbind x y\n/* a\n b */\n";

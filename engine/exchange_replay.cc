@@ -259,6 +259,17 @@ bool plain_exchange(const std::vector<RankedKey>& keys, std::vector<uint32_t>& o
 
 }  // namespace
 
+bool ranked_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
+                          SortProgress& progress) {
+  const std::size_t n = keys.size();
+  const bool report = n >= kSortProgressFrom;
+  order.resize(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+  if (!plain_exchange(keys, order, 0, progress, report)) return false;
+  if (report) progress.keep_going(n, n);
+  return true;
+}
+
 bool replay_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
                           SortProgress& progress) {
   const std::size_t n = keys.size();

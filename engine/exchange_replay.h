@@ -26,5 +26,10 @@ struct RankedKey {
 // False when progress stopped it.
 bool replay_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
                           SortProgress& progress);
+// The exchange sort itself, every pair compared, on the ranks: the same
+// result as on the keys' texts at a fraction of the cost of a comparison,
+// for groups too small for the replay to pay.
+bool ranked_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
+                          SortProgress& progress);
 
 }  // namespace ordwell

@@ -228,10 +228,13 @@ bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress) {
     put_consistent_order(slots, ranking);
     return true;
   }
-  if (slots.size() < kReplayFrom) return exchange_sort(slots, progress);
   ranking.by_bytes = {};
   std::vector<uint32_t> order;
-  if (!replay_exchange_sort(ranking.keys, order, progress)) return false;
+  if (slots.size() < kReplayFrom) {
+    if (!ranked_exchange_sort(ranking.keys, order, progress)) return false;
+  } else if (!replay_exchange_sort(ranking.keys, order, progress)) {
+    return false;
+  }
   std::vector<KeySlot> ordered;
   ordered.reserve(slots.size());
   for (uint32_t i : order) ordered.push_back(slots[i]);

@@ -283,7 +283,7 @@ TEST_F(EntryListTest, LargeGroupsGetTheExchangeOrder) {
   // Numbered keys only (the merge of ordered runs), words only, a mix with
   // cycles, and a mix with signs and markers.
   for (int shape = 0; shape < 4; ++shape) {
-    for (std::size_t count : {20u, 300u, 1500u}) {
+    for (std::size_t count : {20u, 60u, 300u, 1500u}) {
       const Keys keys = generated_keys(count, shape, static_cast<uint32_t>(count) * 31u + static_cast<uint32_t>(shape));
       EntryList list;
       for (const std::string& key : keys) list.add_or_replace(key.c_str(), "v");

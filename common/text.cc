@@ -15,7 +15,7 @@ int32_t first_number(const char* text) {
 
 void lowercase_until(char* text, char stop) {
   for (char* p = text; *p != '\0' && *p != stop; ++p) {
-    if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p + ('a' - 'A'));
+    *p = ascii_lower(*p);
   }
 }
 

@@ -12,6 +12,9 @@ inline bool begins_with(const char* text, const char* head) {
   return std::strncmp(text, head, std::strlen(head)) == 0;
 }
 
+// c, an ASCII capital turned to lower case; every other byte as it is.
+inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // Value of the first run of decimal digits, 0 when there is none; runs
 // longer than nine digits wrap in 32-bit two's complement.
 int32_t first_number(const char* text);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/text.h"
 #include "engine/document.h"
 #include "engine/line_cutter.h"
 
@@ -64,9 +65,7 @@ KeyCategory classify_key(char* key) {
 
 void normalise_key(std::string& key) {
   if (key.size() < 2) return;
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
+  for (char& c : key) c = ascii_lower(c);
 }
 
 CommandValue read_command_value(Scanner& scanner, const char* rest) {

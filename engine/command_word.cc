@@ -63,9 +63,7 @@ CommandClass not_handled(std::string_view word) {
 const char* set_word_text(SetWord word) { return kSetWords[static_cast<int>(word)].data(); }
 
 void lowercase_ascii(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
+  for (char& c : text) c = ascii_lower(c);
 }
 
 CommandClass classify_command(std::string_view word) {

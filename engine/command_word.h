@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
+
 namespace ordwell {
 
 enum class CommandKind {
@@ -47,9 +49,6 @@ struct CommandClass {
 
 // word: the command's first word as the scanner read it.
 CommandClass classify_command(std::string_view word);
-
-// c, an ASCII capital turned to lower case.
-inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // True when a and b are equal but for ASCII case. Inline: the loops that
 // look up names call it for every name they pass.

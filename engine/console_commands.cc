@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace ordwell {
 namespace {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // Byte order of the lower-cased word against a (lower-case) table name.
 int compare_lowered(std::string_view word, const char* name) {
   std::size_t i = 0;
   for (; i < word.size() && name[i] != '\0'; ++i) {
-    const auto a = static_cast<unsigned char>(lower(word[i]));
+    const auto a = static_cast<unsigned char>(ascii_lower(word[i]));
     const auto b = static_cast<unsigned char>(name[i]);
     if (a != b) return a < b ? -1 : 1;
   }

@@ -9,7 +9,6 @@
 #include "engine/document.h"
 #include "engine/own_lines.h"
 #include "engine/plan_words.h"
-#include "engine/sort_log.h"
 
 namespace ordwell {
 namespace {
@@ -79,7 +78,7 @@ bool block_comment_line(std::string_view line, bool closed_later, bool& in_block
 }  // namespace
 
 Conversion::Conversion(const Settings& settings, ProgressLog& log)
-    : settings_(settings), variables_(settings.prefixes, log) {}
+    : settings_(settings), log_(log), variables_(settings.prefixes, log) {}
 
 template <typename Fn>
 void Conversion::for_each_line(std::string_view bytes, Fn fn) {
@@ -756,8 +755,7 @@ ConversionResult convert_text(std::string_view input, const Settings& settings, 
   log.append("Reading from config...");
   conversion.read(input);
   log.append("Done.\r\n");
-  SortLog sorting(log, progress);
-  if (!conversion.sort(sorting)) {
+  if (!conversion.sort(progress)) {
     result.stopped = true;
     return result;
   }

@@ -45,10 +45,11 @@ class Conversion {
   // and a line is read whole, however long. UTF-16 (with its mark) is read
   // as its UTF-8 text, a UTF-8 mark is skipped. Call once.
   void read(std::string_view bytes);
-  // Puts every group in its output order, after read and before write,
-  // telling progress of long sorts. False when progress stopped one: the
-  // document must then not be written. write sorts whatever this did not.
-  bool sort(SortProgress& progress);
+  // Puts every group in its output order, after read and before write. A
+  // long sort is a line of the log ("Sorting N keys... Done.") and is told
+  // to watch (may be nullptr), which may stop it: false then, and the
+  // document must not be written. write sorts whatever this did not.
+  bool sort(SortProgress* watch);
   // The organised document. Call one of them once, after read.
   std::string write();
   // The same bytes, handed to sink in pieces as they are written; returns
@@ -165,6 +166,7 @@ class Conversion {
   std::size_t output_estimate() const;
 
   const Settings& settings_;
+  ProgressLog& log_;  // the run's log, where a long sort is shown
   NullLog null_log_;
   Scanner scanner_;
   EntryList exec_list_;

@@ -6,6 +6,7 @@
 #include "engine/conversion.h"
 #include "engine/document.h"
 #include "engine/own_lines.h"
+#include "engine/sort_log.h"
 
 namespace ordwell {
 namespace {
@@ -82,8 +83,9 @@ void Conversion::write_items(const std::vector<const CommandItem*>& items, Outpu
   }
 }
 
-bool Conversion::sort(SortProgress& progress) {
+bool Conversion::sort(SortProgress* watch) {
   const bool no_sort = settings_.no_sort != 0;
+  SortLog progress(log_, watch);
   return binds_.sort(no_sort, progress) && variables_.sort(no_sort, progress) &&
          alias_list_.sort_entries(no_sort, progress);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
 #include "engine/document.h"
 
 namespace ordwell {
@@ -38,9 +39,8 @@ bool fits_as_flag(const char* word) {
 // differ only in case land in one bucket, without a lowered copy.
 std::size_t hash_ignoring_case(std::string_view name) {
   uint64_t h = 14695981039346656037ull;
-  for (char c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  for (const char c : name) {
+    h = (h ^ static_cast<unsigned char>(ascii_lower(c))) * 1099511628211ull;
   }
   h ^= h >> 32;
   h *= 0xd6e8feb86659fd93ull;

@@ -4,7 +4,6 @@
 
 #include "engine/conversion.h"
 #include "engine/document.h"
-#include "engine/sort_log.h"
 #include "platform/file_kind.h"
 #include "runs/binary_input.h"
 #include "runs/config_input.h"
@@ -30,8 +29,7 @@ ConvertedConfig convert_config(std::string& bytes, const Settings& settings, Pro
     std::string().swap(bytes);
     log.append("Done.\r\n");
 
-    SortLog sorting(log, progress);
-    if (!conversion.sort(sorting)) {
+    if (!conversion.sort(progress)) {
       converted.stopped = true;
       return converted;
     }

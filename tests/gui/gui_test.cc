@@ -442,15 +442,11 @@ bool Program::start_raw(const std::string& command_line) {
   // Wine now and then refuses to start a program copied a moment before
   // (seen once in a fresh session); a second try after a pause starts it.
   bool started = false;
-  DWORD error = 0;
   for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
     if (attempt > 0) Sleep(kStartRetryMs);
     started = CreateProcessW(wide(exe_).c_str(), &line[0], nullptr, nullptr, FALSE, 0,
                              nullptr, wide(dir_).c_str(), &startup, &info) != FALSE;
-    if (!started) {
-      error = GetLastError();
-      note("CreateProcess failed for " + exe_ + " (error " + std::to_string(error) + ")");
-    }
+    if (!started) note("CreateProcess failed for " + exe_ + " (error " + std::to_string(GetLastError()) + ")");
   }
   if (!started) return false;
   CloseHandle(info.hThread);

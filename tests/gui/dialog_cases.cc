@@ -270,8 +270,7 @@ GUI_TEST(options_typed_numbers_use_leading_digits) {
   // Typed, the fields take digits only.
   HWND field = GetDlgItem(options, IDC_OPTIONS_ALIASES);
   gui::set_item_text(options, IDC_OPTIONS_ALIASES, "");
-  for (char c : std::string("4x-2 ")) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
-  GUI_CHECK(gui::wait_idle(options));
+  gui::type_into(field, "4x-2 ");
   GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_ALIASES), "42");
   gui::set_item_text(options, IDC_OPTIONS_ALIASES, "0");
   GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
@@ -416,10 +415,7 @@ GUI_TEST(options_typed_capitals_become_lower_case) {
   HWND field = GetDlgItem(options, IDC_OPTIONS_PREFIXES);
   gui::set_item_text(options, IDC_OPTIONS_PREFIXES, "");
   const std::string typed = "CG_ Net_";
-  for (char c : typed) PostMessageA(field, WM_CHAR, static_cast<WPARAM>(c), 1);
-  GUI_CHECK(gui::wait_until([&] {
-    return gui::item_text(options, IDC_OPTIONS_PREFIXES).size() == typed.size();
-  }));
+  gui::type_into(field, typed);
   GUI_CHECK_EQ(gui::item_text(options, IDC_OPTIONS_PREFIXES), "cg_ net_");
   GUI_CHECK(close_with(options, IDC_OPTIONS_OK));
   const std::string saved = close_and_read_options(program);

@@ -213,6 +213,10 @@ void set_item_text(HWND dialog, int id, const std::string& text) {
   SendDlgItemMessageW(dialog, id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+void type_into(HWND field, const std::string& chars) {
+  for (char c : chars) SendMessageA(field, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
 int item_check(HWND dialog, int id) {
   return static_cast<int>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
 }

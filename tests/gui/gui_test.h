@@ -96,8 +96,9 @@ HWND wait_for_other_window(DWORD pid, HWND except, DWORD timeout_ms = kWaitMs);
 void nudge(HWND window);
 // Waits until the window no longer exists, nudging it meanwhile.
 bool wait_window_gone(HWND window, DWORD timeout_ms = kWaitMs);
-// Waits until the window's thread has handled everything before (a sent
-// WM_NULL returns), e.g. after a posted click.
+// Waits until the window's thread is back in its message loop (a sent
+// WM_NULL returns). Sent messages go before posted ones, so a message
+// posted just before may still be queued.
 bool wait_idle(HWND window, DWORD timeout_ms = kWaitMs);
 // Polls cond every kPollMs until it holds or timeout_ms has passed.
 bool wait_until(const std::function<bool()>& cond, DWORD timeout_ms = kWaitMs);
@@ -105,6 +106,9 @@ bool wait_until(const std::function<bool()>& cond, DWORD timeout_ms = kWaitMs);
 std::string window_text(HWND window);                 // WM_GETTEXT, any length
 std::string item_text(HWND dialog, int id);            // text of a dialog control
 void set_item_text(HWND dialog, int id, const std::string& text);  // WM_SETTEXT
+// Types the characters into an edit control, one sent WM_CHAR each, so the
+// control has taken or refused every one when this returns.
+void type_into(HWND field, const std::string& chars);
 int item_check(HWND dialog, int id);                   // BM_GETCHECK
 void set_item_check(HWND dialog, int id, bool checked);  // BM_SETCHECK
 // Clicks a button and returns when its handler has returned (BM_CLICK).

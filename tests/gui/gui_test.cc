@@ -263,6 +263,11 @@ std::vector<int> tab_walk(HWND dialog, std::size_t presses) {
 
 void post_command(HWND dialog, WPARAM command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
 
+bool send_command(HWND window, WPARAM command, DWORD timeout_ms) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_COMMAND, command, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
+}
+
 void post_syscommand(HWND window, WPARAM code) { PostMessageA(window, WM_SYSCOMMAND, code, 0); }
 
 bool grab_screen(const RECT& area, std::string* rgb) {

@@ -127,6 +127,9 @@ void press_key_on(HWND target, WPARAM key);
 std::vector<int> tab_walk(HWND dialog, std::size_t presses);
 // Posts WM_COMMAND with this exact command word (e.g. IDCANCEL for Escape).
 void post_command(HWND dialog, WPARAM command);
+// Sends WM_COMMAND and returns whether the window handled it in time. Only
+// for commands that open no modal window.
+bool send_command(HWND window, WPARAM command, DWORD timeout_ms = kWaitMs);
 // Posts WM_SYSCOMMAND with this code (e.g. SC_CLOSE for the close box).
 void post_syscommand(HWND window, WPARAM code);
 // Reads the pixels of a screen area (screen coordinates) as they are shown,

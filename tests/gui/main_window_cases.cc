@@ -198,11 +198,11 @@ GUI_TEST(escape_and_notifications_do_nothing) {
   Program program;
   GUI_REQUIRE(program.start(" keep.cfg"));
   std::string before = log_text(program);
-  gui::post_command(program.main(), IDCANCEL);
+  // Sent, so each has been handled before the checks below.
+  GUI_CHECK(gui::send_command(program.main(), IDCANCEL));
   // A command word with a notification code is not a click.
-  gui::post_command(program.main(), MAKEWPARAM(IDC_MAIN_CLOSE, 1));
-  gui::post_command(program.main(), MAKEWPARAM(IDC_MAIN_GENERATE, EN_CHANGE));
-  GUI_CHECK(gui::wait_idle(program.main()));
+  GUI_CHECK(gui::send_command(program.main(), MAKEWPARAM(IDC_MAIN_CLOSE, 1)));
+  GUI_CHECK(gui::send_command(program.main(), MAKEWPARAM(IDC_MAIN_GENERATE, EN_CHANGE)));
   GUI_CHECK(program.running());
   GUI_CHECK(IsWindow(program.main()));
   GUI_CHECK_EQ(log_text(program), before);

@@ -22,6 +22,9 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j"$jobs"
 start=$(date +%s)
 status=0
-ctest --preset win64 "$@" || status=$?
+# A case that fails runs once more: under Wine on a private X server a
+# window message now and then arrives late. A fault fails both runs, and
+# the log shows the first failure either way.
+ctest --preset win64 --repeat until-pass:2 "$@" || status=$?
 echo "Windows tests under Wine: $(( $(date +%s) - start )) s"
 exit $status

@@ -4,6 +4,7 @@
 #
 #   gui_session.sh start STATE SOURCE_DIR [NATIVE_CLI]
 #   gui_session.sh run   STATE DRIVER_EXE ORDWELL_EXE CASE...
+#   gui_session.sh wine  STATE PROGRAM_EXE ARG...   (any program, e.g. --list)
 #   gui_session.sh stop  STATE
 #
 # STATE is a directory of the build tree: the prefix, the X server's pid and
@@ -90,18 +91,22 @@ start)
   wineserver -p >/dev/null 2>&1 </dev/null
   echo "session ready on display $DISPLAY"
   ;;
-run)
-  driver="$1"
-  program="$2"
-  shift 2
+run | wine)
   [ -s "$state/display" ] || { echo "no GUI session (run the whole gui test set)"; exit 1; }
   export DISPLAY=":$(head -n1 "$state/display")"
+  if [ "$command" = run ]; then
+    driver="$1"
+    program="$2"
+    shift 2
+    set -- "$driver" --program "$(windows_path "$program")" \
+      --fixtures "$(windows_path "$state/fixtures")" "$@"
+  fi
   # Through a file: Wine's helper processes (explorer) inherit the output of
-  # the first program that needs them and would keep ctest's pipe open.
+  # the first program that needs them and would keep the caller's pipe open
+  # until the session ends.
   log="$(mktemp "$state/run.XXXXXX")"
   status=0
-  wine "$driver" --program "$(windows_path "$program")" \
-    --fixtures "$(windows_path "$state/fixtures")" "$@" </dev/null >"$log" 2>&1 || status=$?
+  wine "$@" </dev/null >"$log" 2>&1 || status=$?
   cat "$log"
   rm -f "$log"
   exit $status

@@ -12,33 +12,38 @@ void TerminalLog::append(const char* text) {
 }
 
 void TerminalLog::write(const char* text) {
+  // Translated whole and written at once: stderr has no buffer, and a
+  // character at a time is a system call each.
+  std::string& out = line_ends_;
+  out.clear();
   for (const char* p = text; *p != '\0'; ++p) {
     if (pending_cr_) {
       pending_cr_ = false;
       if (*p == '\n') {
-        std::fputc('\n', out_);
+        out += '\n';
         line_open_ = false;
         continue;
       }
-      std::fputc('\r', out_);
+      out += '\r';
       line_open_ = true;
     }
     if (*p == '\r') {
       if (p[1] == '\0') {
         pending_cr_ = true;  // decided by the next text
       } else if (p[1] == '\n') {
-        std::fputc('\n', out_);
+        out += '\n';
         line_open_ = false;
         ++p;
       } else {
-        std::fputc('\r', out_);
+        out += '\r';
         line_open_ = true;
       }
       continue;
     }
-    std::fputc(*p, out_);
+    out += *p;
     line_open_ = *p != '\n';
   }
+  std::fwrite(out.data(), 1, out.size(), out_);
   std::fflush(out_);
 }
 

@@ -35,6 +35,7 @@ class TerminalLog : public ProgressLog {
   std::FILE* out_;
   bool quiet_;
   std::string held_;
+  std::string line_ends_;  // scratch for write
   bool line_open_ = false;
   bool pending_cr_ = false;  // a text ended in CR; its LF may come next
 };

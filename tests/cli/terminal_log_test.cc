@@ -76,6 +76,31 @@ TEST(TerminalLog, LoudLinesOfItsOwnStartOnANewLine) {
   std::fclose(out);
 }
 
+#ifdef __GLIBC__
+// Counts the writes that reach the stream's device.
+ssize_t count_write(void* cookie, const char*, size_t size) {
+  ++*static_cast<int*>(cookie);
+  return static_cast<ssize_t>(size);
+}
+
+// stderr has no buffer: a text printed a character at a time costs a
+// system call per character, which made a loud batch several times slower
+// than a quiet one.
+TEST(TerminalLog, EachTextReachesAnUnbufferedStreamInOneWrite) {
+  int writes = 0;
+  cookie_io_functions_t io{};
+  io.write = count_write;
+  std::FILE* out = fopencookie(&writes, "w", io);
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(std::setvbuf(out, nullptr, _IONBF, 0), 0);
+  ordwell::TerminalLog log(out, false);
+  log.append("Reading from config...");
+  log.append("Done.\r\n");
+  EXPECT_EQ(writes, 2);
+  std::fclose(out);
+}
+#endif
+
 TEST(TerminalSaveErrors, StartOnALineOfTheirOwnEvenWhenQuiet) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);

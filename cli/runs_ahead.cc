@@ -80,7 +80,7 @@ void RunsAhead::prepare(std::size_t index, std::unique_lock<std::mutex>& lock) {
     run.read_failure = std::current_exception();
   }
   lock.lock();
-  waiting_bytes_ += run.config.document.size();
+  waiting_bytes_ += held_bytes(run);
   runs_[index] = std::move(run);
   states_[index] = State::kReady;
   changed_.notify_all();
@@ -107,7 +107,7 @@ PreparedRun RunsAhead::take(std::size_t index) {
   }
   PreparedRun run = std::move(runs_[index]);
   runs_[index] = PreparedRun();
-  waiting_bytes_ -= run.config.document.size();
+  waiting_bytes_ -= held_bytes(run);
   taken_ = std::max(taken_, index + 1);
   changed_.notify_all();
   return run;

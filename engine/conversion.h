@@ -50,6 +50,9 @@ class Conversion {
   // to watch (may be nullptr), which may stop it: false then, and the
   // document must not be written. write sorts whatever this did not.
   bool sort(SortProgress* watch);
+  // After read: whether sort may be long enough to report, that is, some
+  // group holds kSortProgressFrom entries or more.
+  bool may_sort_long() const;
   // The organised document. Call one of them once, after read.
   std::string write();
   // The same bytes, handed to sink in pieces as they are written; returns

@@ -90,6 +90,17 @@ bool Conversion::sort(SortProgress* watch) {
          alias_list_.sort_entries(no_sort, progress);
 }
 
+bool Conversion::may_sort_long() const {
+  const auto long_list = [](const EntryList& list) { return list.size() >= kSortProgressFrom; };
+  for (int category = 0; category < kKeyCategoryCount; ++category) {
+    if (long_list(binds_.list(static_cast<KeyCategory>(category)))) return true;
+  }
+  for (int group = 0; group < kMaxPrefixes; ++group) {
+    if (long_list(variables_.group(group))) return true;
+  }
+  return long_list(variables_.others()) || long_list(alias_list_);
+}
+
 std::string Conversion::write() {
   std::string bytes;
   // Reserved once, so a large output is neither copied as it grows nor

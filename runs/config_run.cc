@@ -182,7 +182,18 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   // a terminal or a 2>&1 shows the log and the config apart. A file gets it
   // in pieces as it is written, unless it was converted ahead of its turn.
   ConvertedConfig converted;
-  if (prepared != nullptr) {
+  if (prepared != nullptr && prepared->pending) {
+    // Read ahead; the sort, which may be long, happens now, shown as it goes.
+    PendingConversion& pending = *prepared->pending;
+    pending.log.tell(log);
+    if (target.to_stdout) {
+      converted = finish_conversion(pending.conversion, log, nullptr, request.progress);
+    } else {
+      ReplacingFileSink sink(output);
+      converted = finish_conversion(pending.conversion, log, &sink, request.progress);
+    }
+    prepared->pending.reset();
+  } else if (prepared != nullptr) {
     prepared->conversion_log.tell(log);
     if (prepared->conversion_failure) std::rethrow_exception(prepared->conversion_failure);
     converted = std::move(prepared->config);

@@ -1,6 +1,8 @@
 #include "runs/prepared_run.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "engine/conversion.h"
 #include "engine/document.h"
@@ -18,37 +20,39 @@ constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
 
 }  // namespace
 
-ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink, SortProgress* progress) {
+ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log, OutputSink* sink,
+                                  SortProgress* progress) {
   ConvertedConfig converted;
-  log.append("Reading from config...");
-  {
-    Conversion conversion(settings, log);
-    conversion.read(bytes);
-    // The input is no longer needed while the document is written.
-    std::string().swap(bytes);
-    log.append("Done.\r\n");
-
-    if (!conversion.sort(progress)) {
-      converted.stopped = true;
-      return converted;
-    }
-    log.append("Writing to config...");
-    if (sink != nullptr) {
-      converted.document_size = conversion.write(*sink);
-    } else {
-      converted.document = conversion.write();
-      converted.document_size = converted.document.size();
-    }
-    converted.notes = conversion.take_notes();
-    converted.unlisted_note_lines = conversion.unlisted_note_lines();
-    converted.comment_lines_left_out = conversion.comment_lines_left_out();
-    converted.used_default_prefixes = conversion.used_default_prefixes();
+  if (!conversion.sort(progress)) {
+    converted.stopped = true;
+    return converted;
   }
+  log.append("Writing to config...");
+  if (sink != nullptr) {
+    converted.document_size = conversion.write(*sink);
+  } else {
+    converted.document = conversion.write();
+    converted.document_size = converted.document.size();
+  }
+  converted.notes = conversion.take_notes();
+  converted.unlisted_note_lines = conversion.unlisted_note_lines();
+  converted.comment_lines_left_out = conversion.comment_lines_left_out();
+  converted.used_default_prefixes = conversion.used_default_prefixes();
   log.append("Done.\r\n");
   const std::string size_message = output_size_message(converted.document_size);
   if (!size_message.empty()) log.append(size_message.c_str());
   return converted;
+}
+
+ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                               OutputSink* sink, SortProgress* progress) {
+  log.append("Reading from config...");
+  Conversion conversion(settings, log);
+  conversion.read(bytes);
+  // The input is no longer needed while the document is written.
+  std::string().swap(bytes);
+  log.append("Done.\r\n");
+  return finish_conversion(conversion, log, sink, progress);
 }
 
 bool can_prepare_ahead(const RunRequest& request) {
@@ -77,13 +81,31 @@ PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
     prepared.not_text = not_text_error(bytes);
     if (!prepared.not_text.empty()) return prepared;
   }
+  std::unique_ptr<PendingConversion> pending;
   try {
-    prepared.config = convert_config(bytes, settings, prepared.conversion_log);
+    pending = std::make_unique<PendingConversion>(settings);
+    pending->input_bytes = bytes.size();
+    pending->log.append("Reading from config...");
+    pending->conversion.read(bytes);
+    std::string().swap(bytes);
+    pending->log.append("Done.\r\n");
+    if (pending->conversion.may_sort_long()) {
+      prepared.pending = std::move(pending);
+    } else {
+      pending->log.tell(prepared.conversion_log);
+      prepared.config = finish_conversion(pending->conversion, prepared.conversion_log);
+    }
     prepared.converted = true;
   } catch (...) {
+    // What the log was told so far stays with the failure.
+    if (pending) pending->log.tell(prepared.conversion_log);
     prepared.conversion_failure = std::current_exception();
   }
   return prepared;
+}
+
+std::size_t held_bytes(const PreparedRun& run) {
+  return run.pending ? run.pending->input_bytes : run.config.document.size();
 }
 
 }  // namespace ordwell

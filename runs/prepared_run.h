@@ -7,11 +7,13 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/progress_log.h"
 #include "common/settings.h"
+#include "engine/conversion.h"
 #include "engine/notes.h"
 #include "engine/output_text.h"
 #include "engine/sort_progress.h"
@@ -39,6 +41,17 @@ struct ConvertedConfig {
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
                                OutputSink* sink = nullptr, SortProgress* progress = nullptr);
 
+// A config read ahead whose sort may be long: it is sorted and written in
+// the run's turn, so that the sort's progress shows while it runs and the
+// front end's progress may stop it. On the heap, as the conversion keeps
+// its log by reference.
+struct PendingConversion {
+  explicit PendingConversion(const Settings& settings) : conversion(settings, log) {}
+  HeldLog log;
+  Conversion conversion;
+  std::size_t input_bytes = 0;  // what it holds, about
+};
+
 struct PreparedRun {
   bool opened = false;       // the input could be opened
   bool read = false;         // ... and read whole
@@ -47,6 +60,8 @@ struct PreparedRun {
   bool converted = false;
   ConvertedConfig config;
   HeldLog conversion_log;
+  // Instead of config and conversion_log, when the sort waits for the turn.
+  std::unique_ptr<PendingConversion> pending;
   // What stopped the read or the conversion (memory ran out); raised again
   // when the run reaches that stage in its turn.
   std::exception_ptr read_failure;
@@ -59,8 +74,19 @@ struct PreparedRun {
 // of several MiB is converted in its turn, its output written in pieces.
 bool can_prepare_ahead(const RunRequest& request);
 
-// Reads and converts request's input. Nothing is written and the log is
-// not told; the output is not looked at.
+// The memory a prepared run holds until its turn, about: its document, or
+// what its pending conversion was read from.
+std::size_t held_bytes(const PreparedRun& run);
+
+// The stages of a conversion after read (the sort, then the document),
+// telling log each stage from "Sorting..." (long sorts only) to the size
+// message. With sink, the document is handed to it in pieces.
+ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log,
+                                  OutputSink* sink = nullptr, SortProgress* progress = nullptr);
+
+// Reads and converts request's input; when its sort may be long, only
+// reads it (pending). Nothing is written and the log is not told; the
+// output is not looked at.
 PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
                            FileReader& reader = system_file_reader());
 

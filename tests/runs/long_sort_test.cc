@@ -7,6 +7,7 @@
 
 #include "engine/sort_progress.h"
 #include "runs/config_run.h"
+#include "runs/prepared_run.h"
 #include "tests/runs/runs_fixture.h"
 
 namespace ordwell_runs_test {
@@ -74,6 +75,61 @@ TEST_F(LongSortTest, WatchedRunWritesWhatAQuietRunWrites) {
                              " keys... 10% 20% 30% 40% 50% 60% 70% 80% 90% Done.\r\n"
                              "Writing to config...Done.\r\n";
   EXPECT_NE(log.find(sorted), std::string::npos) << log;
+}
+
+// Keeps what the log held when the sort first reported.
+class LogAtFirstReport : public ordwell::SortProgress {
+ public:
+  explicit LogAtFirstReport(const ordwell_test::RecordingLog& log) : log_(log) {}
+  bool keep_going(std::size_t, std::size_t) override {
+    if (!reported_) seen = log_.joined();
+    reported_ = true;
+    return true;
+  }
+  std::string seen;
+
+ private:
+  const ordwell_test::RecordingLog& log_;
+  bool reported_ = false;
+};
+
+// A batch reads the next files ahead of their turn. A file whose sort may
+// be long is only read then; it is sorted in its turn, so that its
+// progress shows while it runs and the front end can still stop it.
+TEST_F(LongSortTest, FileReadAheadIsSortedInItsTurn) {
+  write_file(path("in.cfg"), long_sort_config());
+  write_file(path("out.cfg"), "old\r\n");
+  ordwell::RunRequest request;
+  request.input = path("in.cfg");
+  request.output = path("out.cfg");
+  ordwell::PreparedRun stopped = ordwell::prepare_config(request, settings_);
+  EXPECT_NE(stopped.pending, nullptr);
+  StopAt stop(ordwell::kSortProgressStep);
+  request.progress = &stop;
+  EXPECT_FALSE(ordwell::tidy_prepared_config(request, stopped, settings_, log_).success);
+  EXPECT_EQ(stop.calls, 2);
+  EXPECT_EQ(log_.messages,
+            (Log{"Openning files...", "Done.\r\n", "Reading from config...", "Done.\r\n",
+                 "Sorting " + kKeys + " keys... ", "Stopped.\r\n",
+                 "Error: The conversion was cancelled.\r\n",
+                 "  " + path("out.cfg") + ": Not written\r\n"}));
+  EXPECT_EQ(read_file(path("out.cfg")), "old\r\n");
+
+  log_.messages.clear();
+  ASSERT_TRUE(convert(path("in.cfg"), path("in_one_go.cfg")));
+  const Log one_go_log = log_.messages;
+  log_.messages.clear();
+  request.output = path("ahead.cfg");
+  ordwell::PreparedRun prepared = ordwell::prepare_config(request, settings_);
+  EXPECT_TRUE(log_.messages.empty());
+  LogAtFirstReport watch(log_);
+  request.progress = &watch;
+  EXPECT_TRUE(ordwell::tidy_prepared_config(request, prepared, settings_, log_).success);
+  EXPECT_EQ(read_file(path("ahead.cfg")), read_file(path("in_one_go.cfg")));
+  EXPECT_EQ(log_.messages, one_go_log);
+  // Told as it happened: the line had begun when the sort first reported.
+  EXPECT_EQ(watch.seen, "Openning files...Done.\r\nReading from config...Done.\r\nSorting " + kKeys +
+                            " keys... ");
 }
 
 }  // namespace

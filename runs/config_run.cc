@@ -182,27 +182,22 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   // a terminal or a 2>&1 shows the log and the config apart. A file gets it
   // in pieces as it is written, unless it was converted ahead of its turn.
   ConvertedConfig converted;
-  if (prepared != nullptr && prepared->pending) {
-    // Read ahead; the sort, which may be long, happens now, shown as it goes.
-    PendingConversion& pending = *prepared->pending;
-    pending.log.tell(log);
-    if (target.to_stdout) {
-      converted = finish_conversion(pending.conversion, log, nullptr, request.progress);
-    } else {
-      ReplacingFileSink sink(output);
-      converted = finish_conversion(pending.conversion, log, &sink, request.progress);
-    }
-    prepared->pending.reset();
-  } else if (prepared != nullptr) {
+  if (prepared != nullptr && !prepared->pending) {
     prepared->conversion_log.tell(log);
     if (prepared->conversion_failure) std::rethrow_exception(prepared->conversion_failure);
     converted = std::move(prepared->config);
     if (!target.to_stdout) output.write(converted.document);
-  } else if (target.to_stdout) {
-    converted = convert_config(bytes, settings, log, nullptr, request.progress);
   } else {
-    ReplacingFileSink sink(output);
-    converted = convert_config(bytes, settings, log, &sink, request.progress);
+    ReplacingFileSink file_sink(output);
+    OutputSink* sink = target.to_stdout ? nullptr : &file_sink;
+    if (prepared != nullptr) {
+      // Read ahead; the sort, which may be long, happens now, shown as it goes.
+      prepared->pending->log.tell(log);
+      converted = finish_conversion(prepared->pending->conversion, log, sink, request.progress);
+      prepared->pending.reset();
+    } else {
+      converted = convert_config(bytes, settings, log, sink, request.progress);
+    }
   }
   if (converted.stopped) {
     // The old output stays as it was; nothing of the new one is left.

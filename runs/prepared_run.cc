@@ -18,6 +18,15 @@ namespace {
 // the document in pieces as it is written rather than held whole.
 constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
 
+// The first stage: bytes read into conversion and freed, to make room for
+// the document.
+void read_config(Conversion& conversion, std::string& bytes, ProgressLog& log) {
+  log.append("Reading from config...");
+  conversion.read(bytes);
+  std::string().swap(bytes);
+  log.append("Done.\r\n");
+}
+
 }  // namespace
 
 ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log, OutputSink* sink,
@@ -46,12 +55,8 @@ ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log, Outp
 
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
                                OutputSink* sink, SortProgress* progress) {
-  log.append("Reading from config...");
   Conversion conversion(settings, log);
-  conversion.read(bytes);
-  // The input is no longer needed while the document is written.
-  std::string().swap(bytes);
-  log.append("Done.\r\n");
+  read_config(conversion, bytes, log);
   return finish_conversion(conversion, log, sink, progress);
 }
 
@@ -85,10 +90,7 @@ PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
   try {
     pending = std::make_unique<PendingConversion>(settings);
     pending->input_bytes = bytes.size();
-    pending->log.append("Reading from config...");
-    pending->conversion.read(bytes);
-    std::string().swap(bytes);
-    pending->log.append("Done.\r\n");
+    read_config(pending->conversion, bytes, pending->log);
     if (pending->conversion.may_sort_long()) {
       prepared.pending = std::move(pending);
     } else {

@@ -40,6 +40,13 @@ std::string long_sort_config() {
 
 const std::string kKeys = std::to_string(ordwell::kSortProgressFrom + 2);
 
+// The log of a run on long_sort_config stopped during its sort.
+Log stopped_log(const std::string& output) {
+  return {"Openning files...", "Done.\r\n", "Reading from config...", "Done.\r\n",
+          "Sorting " + kKeys + " keys... ", "Stopped.\r\n",
+          "Error: The conversion was cancelled.\r\n", "  " + output + ": Not written\r\n"};
+}
+
 TEST_F(LongSortTest, StoppedRunKeepsTheOldOutput) {
   write_file(path("in.cfg"), long_sort_config());
   write_file(path("out.cfg"), "old\r\n");
@@ -50,11 +57,7 @@ TEST_F(LongSortTest, StoppedRunKeepsTheOldOutput) {
   request.progress = &stop;
   EXPECT_FALSE(run(request));
   EXPECT_EQ(stop.calls, 2);
-  EXPECT_EQ(log_.messages,
-            (Log{"Openning files...", "Done.\r\n", "Reading from config...", "Done.\r\n",
-                 "Sorting " + kKeys + " keys... ", "Stopped.\r\n",
-                 "Error: The conversion was cancelled.\r\n",
-                 "  " + path("out.cfg") + ": Not written\r\n"}));
+  EXPECT_EQ(log_.messages, stopped_log(path("out.cfg")));
   EXPECT_EQ(read_file(path("out.cfg")), "old\r\n");
   EXPECT_EQ(entries(), (Names{"in.cfg", "out.cfg"}));
 }
@@ -108,11 +111,7 @@ TEST_F(LongSortTest, FileReadAheadIsSortedInItsTurn) {
   request.progress = &stop;
   EXPECT_FALSE(ordwell::tidy_prepared_config(request, stopped, settings_, log_).success);
   EXPECT_EQ(stop.calls, 2);
-  EXPECT_EQ(log_.messages,
-            (Log{"Openning files...", "Done.\r\n", "Reading from config...", "Done.\r\n",
-                 "Sorting " + kKeys + " keys... ", "Stopped.\r\n",
-                 "Error: The conversion was cancelled.\r\n",
-                 "  " + path("out.cfg") + ": Not written\r\n"}));
+  EXPECT_EQ(log_.messages, stopped_log(path("out.cfg")));
   EXPECT_EQ(read_file(path("out.cfg")), "old\r\n");
 
   log_.messages.clear();

@@ -9,7 +9,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
+.PHONY: all build run install check deps cvar-tables test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
 
@@ -30,6 +30,10 @@ run: deps build
 	@echo "Converting $(CFG)"
 	@$(CLI) "$(CFG)" -o "$(OUT)"
 	@echo "Output: $(OUT)"
+
+# games/cvar_tables_generated.cc again from ../shared/data/cvars (when there).
+cvar-tables: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target cvar_tables
 
 # ordwell-cli and its man page under PREFIX (bin/, share/man/man1/).
 PREFIX ?= /usr/local

@@ -26,6 +26,10 @@ std::string check_combination(const CliArguments& a) {
     return "--check and --diff write nothing: they cannot be used with -o, --in-place or "
            "--save-options";
   }
+  if (a.lint && (a.has_output || a.in_place || a.save_options || a.check || a.diff || a.compare)) {
+    return "--lint writes nothing: it cannot be used with -o, --in-place, --save-options, --check, "
+           "--diff or --compare";
+  }
   if (a.files.empty() && !a.save_options) return "missing FILE";
   if (streams > 1) return "'-' can be given only once";
   if (a.in_place && a.has_output) return "-o and --in-place cannot be used together";
@@ -106,6 +110,11 @@ class ArgumentReader {
       r.check = true;
     } else if (arg == "--diff") {
       r.diff = true;
+    } else if (arg == "--lint") {
+      r.error = "--lint needs the game: --lint=GAME";
+    } else if (inline_value(arg, "--lint", value)) {
+      r.lint = true;
+      r.lint_game = value;
     } else if (arg == "--save-options") {
       r.save_options = true;
     } else if (arg == "--options") {

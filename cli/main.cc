@@ -12,6 +12,7 @@
 #include "cli/exe_dir.h"
 #include "cli/file_batch.h"
 #include "cli/help_text.h"
+#include "cli/lint_run.h"
 #include "cli/options_guard.h"
 #include "cli/options_loading.h"
 #include "cli/options_location.h"
@@ -89,7 +90,7 @@ int run(int argc, char** argv) {
 
   // --compare, --check and --diff print their findings; progress would be
   // noise among them.
-  const bool findings = cli.compare || cli.check || cli.diff;
+  const bool findings = cli.compare || cli.check || cli.diff || cli.lint;
   ordwell::TerminalLog log(stderr, cli.quiet || findings);
   ordwell::TerminalSaveErrors save_errors(log);
   const ordwell::OptionsLoad options_found =
@@ -99,6 +100,7 @@ int run(int argc, char** argv) {
 
   if (cli.compare) return ordwell::run_compare(cli.files[0], cli.files[1], settings, log);
   if (cli.check || cli.diff) return ordwell::run_check(cli, settings, log);
+  if (cli.lint) return ordwell::run_lint(cli, log);
 
   int status = kExitSuccess;
   if (!cli.files.empty() && !ordwell::tidy_file_batch(cli, settings, log)) status = kExitFailure;

@@ -1,6 +1,7 @@
 #include "engine/game_checks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "common/text.h"
@@ -54,13 +55,13 @@ std::unordered_set<std::string> script_variables(std::string_view text, bool fol
   return names;
 }
 
-// A line that sets a cvar, waiting until the whole file is read: a later
-// line may still make its name a script variable or an alias.
-struct Candidate {
+// A line that sets a name the game does not register, waiting until the
+// whole file is read: a later line may still make the name a script
+// variable or an alias.
+struct Unknown {
   uint32_t line;
   std::string_view text;
   std::string name;
-  std::string value;
 };
 
 class CheckPass {
@@ -70,11 +71,21 @@ class CheckPass {
   void read() {
     uint32_t number = 0;
     std::size_t start = 0;
+    // The next CR and LF, each looked for again only once passed.
+    auto next_of = [this](char c, std::size_t from) {
+      const std::size_t at = text_.find(c, from);
+      return at == std::string_view::npos ? text_.size() : at;
+    };
+    std::size_t next_cr = next_of('\r', 0);
+    std::size_t next_lf = next_of('\n', 0);
     while (start < text_.size()) {
-      std::size_t end = text_.find_first_of("\r\n", start);
-      if (end == std::string_view::npos) end = text_.size();
+      if (next_cr < start) next_cr = next_of('\r', start);
+      if (next_lf < start) next_lf = next_of('\n', start);
+      std::size_t end = std::min(next_cr, next_lf);
       std::string_view line = text_.substr(start, end - start);
-      line = line.substr(0, line.find('\0'));
+      // The games' text ends at a NUL byte.
+      const void* nul = std::memchr(line.data(), '\0', line.size());
+      if (nul != nullptr) line = line.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
       read_line(line, ++number);
       if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++end;
       start = end + 1;
@@ -82,68 +93,71 @@ class CheckPass {
   }
 
   GameCheckResult finish(const GameCheckOptions& options) {
-    GameCheckResult result;
     const bool fold = table_.folds_case();
-    const std::unordered_set<std::string> scripts = script_variables(text_, fold);
-    std::vector<std::string> latched;
-    std::unordered_set<std::string> latched_seen;
-    const Candidate* first_latched = nullptr;
-    auto add = [&result](const Candidate& c, GameCheckKind kind, std::string detail) {
-      if (result.checks.size() >= kMaxListedGameChecks) {
-        ++result.unlisted_checks;
-        return;
-      }
-      result.checks.push_back(GameCheck{c.line, kind, std::string(c.text), c.name, std::move(detail)});
-    };
-    for (const Candidate& c : candidates_) {
-      ++result.variable_lines;
-      CvarInfo info;
-      if (!table_.lookup(c.name, info)) {
-        const std::string key = name_key(c.name, fold);
-        if (scripts.count(key) != 0 || aliases_.count(name_key(c.name, true)) != 0) continue;
-        const std::string_view near = table_.near_name(c.name);
+    if (!unknown_.empty()) {
+      const std::unordered_set<std::string> scripts = script_variables(text_, fold);
+      for (const Unknown& u : unknown_) {
+        if (scripts.count(name_key(u.name, fold)) != 0 || aliases_.count(name_key(u.name, true)) != 0) continue;
+        const std::string_view near = table_.near_name(u.name);
         if (!near.empty()) {
-          add(c, GameCheckKind::kTypo, std::string(near));
+          add(u.line, u.text, u.name, GameCheckKind::kTypo, std::string(near));
         } else {
-          ++result.unknown_lines;
-          if (options.list_unknown) result.unknown_names.push_back(c.name);
+          ++result_.unknown_lines;
+          if (options.list_unknown) result_.unknown_names.emplace_back(u.line, u.name);
         }
-        continue;
       }
-      const bool known_default = !info.has(kCvarDynamicDefault) && !info.has(kCvarSetByCode) &&
-                                 !info.has(kCvarPattern);
-      const bool is_default = known_default && c.value == info.default_value;
-      if (is_default) ++result.default_lines;
-      if (!info.alias_of.empty()) add(c, GameCheckKind::kOldName, std::string(info.alias_of));
-      // The game writes its own read-only and init cvars that it archives
-      // into its config: such a line is the game's, and harmless.
-      const bool games_own = info.has(kCvarArchive);
-      if (info.has(kCvarReadOnly) && !games_own) {
-        add(c, GameCheckKind::kReadOnly, std::string());
-      } else if (info.has(kCvarInit) && !games_own) {
-        add(c, GameCheckKind::kInit, std::string());
-      }
-      // Reset to its default: a line that sets the default loses nothing.
-      if (info.has(kCvarCheat) && !is_default) add(c, GameCheckKind::kCheat, std::string());
-      if (info.has(kCvarLatch)) {
-        if (first_latched == nullptr) first_latched = &c;
-        if (latched_seen.insert(name_key(info.name, fold)).second) latched.emplace_back(info.name);
-      }
+      // Known names were checked as they came: into line order.
+      std::stable_sort(result_.checks.begin(), result_.checks.end(),
+                       [](const GameCheck& a, const GameCheck& b) { return a.line < b.line; });
     }
-    if (first_latched != nullptr) {
-      std::string names;
-      for (const std::string& name : latched) names += (names.empty() ? "" : ", ") + name;
-      GameCheck restart{first_latched->line, GameCheckKind::kNeedsRestart, std::string(first_latched->text),
-                        first_latched->name, std::move(names)};
+    if (restart_.line != 0) {
       const auto place = std::upper_bound(
-          result.checks.begin(), result.checks.end(), restart.line,
+          result_.checks.begin(), result_.checks.end(), restart_.line,
           [](uint32_t line, const GameCheck& check) { return line < check.line; });
-      result.checks.insert(place, std::move(restart));
+      result_.checks.insert(place, std::move(restart_));
     }
-    return result;
+    return std::move(result_);
   }
 
  private:
+  void add(uint32_t line, std::string_view text, std::string_view name, GameCheckKind kind, std::string detail) {
+    if (result_.checks.size() >= kMaxListedGameChecks) {
+      ++result_.unlisted_checks;
+      return;
+    }
+    result_.checks.push_back(GameCheck{line, kind, std::string(text), std::string(name), std::move(detail)});
+  }
+
+  // A line that sets a registered cvar: nothing later changes what it does.
+  void check_known(uint32_t line, std::string_view text, std::string_view name, std::string_view value,
+                   const CvarInfo& info) {
+    const bool known_default = !info.has(kCvarDynamicDefault) && !info.has(kCvarSetByCode) &&
+                               !info.has(kCvarPattern);
+    const bool is_default = known_default && value == info.default_value;
+    if (is_default) ++result_.default_lines;
+    if (!info.alias_of.empty()) add(line, text, name, GameCheckKind::kOldName, std::string(info.alias_of));
+    // The game writes its own read-only and init cvars that it archives
+    // into its config: such a line is the game's, and harmless.
+    const bool games_own = info.has(kCvarArchive);
+    if (info.has(kCvarReadOnly) && !games_own) {
+      add(line, text, name, GameCheckKind::kReadOnly, std::string());
+    } else if (info.has(kCvarInit) && !games_own) {
+      add(line, text, name, GameCheckKind::kInit, std::string());
+    }
+    // Reset to its default: a line that sets the default loses nothing.
+    if (info.has(kCvarCheat) && !is_default) add(line, text, name, GameCheckKind::kCheat, std::string());
+    if (info.has(kCvarLatch)) {
+      if (restart_.line == 0) {
+        restart_ = GameCheck{line, GameCheckKind::kNeedsRestart, std::string(text), std::string(name), ""};
+      }
+      // Each name once, in the order the file first sets it.
+      if (latched_seen_.insert(info.name.data()).second) {
+        if (!restart_.detail.empty()) restart_.detail += ", ";
+        restart_.detail += info.name;
+      }
+    }
+  }
+
   // A /* */ block standing at the start of a line hides the line up to its
   // end, as in the conversion; what follows the block on its last line is
   // read.
@@ -176,15 +190,15 @@ class CheckPass {
     const char* rest = scanner_.read_token(command_.c_str());
     if (rest == nullptr) return;
     const std::string_view word = scanner_.token_view();
-    const CommandClass kind = classify_command(word);
     CvarInfo info;
     const char* body = nullptr;
+    const CommandClass kind = classify_command(word);
     if (kind.kind == CommandKind::kSet) {
       body = rest;
-    } else if (kind.kind == CommandKind::kVariable) {
-      body = command_.c_str();
-    } else if (kind.kind == CommandKind::kOther && table_.lookup(word, info)) {
-      // Some other engine's command, but this game's cvar.
+    } else if (kind.kind == CommandKind::kVariable ||
+               (kind.kind == CommandKind::kOther && table_.lookup(word, info))) {
+      // The bare form; also some other engine's command word that is this
+      // game's cvar.
       body = command_.c_str();
     } else if (kind.kind == CommandKind::kAlias) {
       scanner_.read_token(rest);
@@ -195,12 +209,16 @@ class CheckPass {
     }
     const char* after_name = scanner_.read_token(body);
     if (after_name == nullptr || scanner_.token_view().empty()) return;
-    Candidate candidate{number, line, std::string(scanner_.token_view()), std::string()};
     // A name alone shows the value; it sets nothing.
     if (trim_ascii_blanks(after_name).empty()) return;
+    ++result_.variable_lines;
+    if (!table_.lookup(scanner_.token_view(), info)) {
+      unknown_.push_back(Unknown{number, line, std::string(scanner_.token_view())});
+      return;
+    }
+    name_.assign(scanner_.token_view());
     scanner_.read_value(after_name);
-    candidate.value.assign(scanner_.token_view());
-    candidates_.push_back(std::move(candidate));
+    check_known(number, line, name_, scanner_.token_view(), info);
   }
 
   std::string_view text_;
@@ -208,8 +226,12 @@ class CheckPass {
   Scanner scanner_;
   LineCut cut_;
   std::string command_;
+  std::string name_;
   bool in_block_ = false;
-  std::vector<Candidate> candidates_;
+  GameCheckResult result_;
+  GameCheck restart_;  // line 0 until a latched cvar is set
+  std::unordered_set<const char*> latched_seen_;  // by the table's own text
+  std::vector<Unknown> unknown_;
   std::unordered_set<std::string> aliases_;  // lower-cased
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "games/cvar_table.h"
@@ -46,7 +47,8 @@ struct GameCheckResult {
   // Names neither registered nor near a registered one nor the file's own
   // script variables: mostly mods' cvars, which no table covers.
   std::size_t unknown_lines = 0;
-  std::vector<std::string> unknown_names;  // with list_unknown, in line order
+  // With list_unknown: each such line and name, in line order.
+  std::vector<std::pair<uint32_t, std::string>> unknown_names;
 };
 
 struct GameCheckOptions {

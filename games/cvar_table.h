@@ -53,8 +53,9 @@ class CvarTable {
   // a hash look-up, then the few patterns.
   bool lookup(std::string_view name, CvarInfo& info) const;
   // A registered name one edit from name (a byte inserted, deleted or
-  // changed, or two neighbours swapped), with case ignored: the first in
-  // the table's order, or "" when none. Meant for names lookup missed.
+  // changed, or two neighbours swapped), with case ignored, or "" when
+  // none: one that differs only in case first, else the shortest, then the
+  // first by lowered name. Meant for names lookup missed.
   std::string_view near_name(std::string_view name) const;
 
  private:

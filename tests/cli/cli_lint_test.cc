@@ -1,0 +1,59 @@
+// --lint as players and CI scripts run it: the game checks of each FILE on
+// standard output, nothing written, and an exit status that fails only on
+// lines the game will not do as written.
+#include <string>
+#include <vector>
+
+#include "cli_fixtures.h"
+#include "cli_runner.h"
+
+namespace ordwell_test {
+namespace {
+
+class CliLintTest : public CliTest {};
+
+TEST_F(CliLintTest, PrintsEachCheckAndFailsOnlyOnProblems) {
+  const std::string typo = "bind x +attack\nseta cg_railtriltime \"300\"\nseta cpma_hud 1\n";
+  const std::string info = "seta r_mode \"3\"\nseta r_mode 4\nset myscript \"say hi\"\nbind y vstr myscript\n";
+  write("typo.cfg", typo);
+  write("info.cfg", info);
+
+  CliResult r = run({"--lint=q3", "typo.cfg", "info.cfg"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "typo.cfg:2: typo?: seta cg_railtriltime \"300\" (cg_railTrailTime?)\n"
+            "typo.cfg: 1 line sets a name that q3 does not register (its mods' cvars are not covered)\n"
+            "info.cfg:1: needs restart: seta r_mode \"3\" (r_mode)\n"
+            "info.cfg: 1 line sets the game's default value\n");
+  EXPECT_EQ(r.err, "");
+  // Nothing written, nothing changed.
+  EXPECT_EQ(work_files(), (std::vector<std::string>{"info.cfg", "typo.cfg"}));
+  EXPECT_EQ(read("typo.cfg"), typo);
+
+  r = run({"--lint=q3", "info.cfg"});
+  EXPECT_EQ(r.status, 0) << r.err;
+
+  // --report names what no table knows, one by one.
+  r = run({"--lint=q3", "--report", "typo.cfg"});
+  EXPECT_TRUE(contains(r.out, "typo.cfg:3: unknown: cpma_hud\n")) << r.out;
+}
+
+TEST_F(CliLintTest, TroubleAndUsage) {
+  write("a.cfg", "seta cg_railtriltime 1\n");
+  CliResult r = run({"--lint=q3", "missing.cfg", "a.cfg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(contains(r.err, "missing.cfg")) << r.err;
+  EXPECT_TRUE(contains(r.out, "a.cfg:1: typo?")) << r.out;
+
+  r = run({"--lint=quake9", "a.cfg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(contains(r.err, "No cvar table for the game 'quake9' (q1, ezquake,")) << r.err;
+
+  r = run({"--lint=q3", "-o", "out.cfg", "a.cfg"});
+  EXPECT_EQ(r.status, 2);
+  r = run({"--lint", "a.cfg"});
+  EXPECT_EQ(r.status, 2);
+}
+
+}  // namespace
+}  // namespace ordwell_test

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/game_choice.h"
+
 namespace ordwell {
 namespace {
 
@@ -111,10 +113,11 @@ class ArgumentReader {
     } else if (arg == "--diff") {
       r.diff = true;
     } else if (arg == "--lint") {
-      r.error = "--lint needs the game: --lint=GAME";
+      r.lint = true;
     } else if (inline_value(arg, "--lint", value)) {
       r.lint = true;
       r.lint_game = value;
+      if (!is_game_setting(value)) r.error = "unknown game '" + value + "' (" + game_setting_names() + ")";
     } else if (arg == "--save-options") {
       r.save_options = true;
     } else if (arg == "--options") {

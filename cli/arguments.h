@@ -17,8 +17,8 @@ struct CliArguments {
   bool compare = false;
   bool check = false;  // --check: say which FILEs would change, write nothing
   bool diff = false;   // --diff: print how each FILE would change, write nothing
-  bool lint = false;   // --lint=GAME: print the game checks of each FILE, write nothing
-  std::string lint_game;
+  bool lint = false;   // --lint[=GAME]: print the game checks of each FILE, write nothing
+  std::string lint_game;  // "" when the file decides
   bool save_options = false;
   bool has_options_file = false;
   std::string options_file;

@@ -1,10 +1,12 @@
 #include "cli/lint_run.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/game_checks.h"
-#include "games/cvar_table.h"
+#include "games/game_choice.h"
+#include "games/game_cvars.h"
 #include "runs/config_input.h"
 #include "runs/stream_names.h"
 
@@ -18,21 +20,8 @@ bool print_line(const std::string& line) {
 
 }  // namespace
 
-std::string lint_game_names() {
-  std::string names;
-  for (std::size_t i = 0; i < CvarTable::count(); ++i) {
-    if (!names.empty()) names += ", ";
-    names += CvarTable::at(i).id();
-  }
-  return names;
-}
-
 int run_lint(const CliArguments& cli, TerminalLog& log) {
-  const CvarTable* table = CvarTable::find(cli.lint_game);
-  if (table == nullptr) {
-    log.always_line("Error: No cvar table for the game '" + cli.lint_game + "' (" + lint_game_names() + ").");
-    return kLintTrouble;
-  }
+  const std::string setting = cli.lint_game.empty() ? std::string(kAutoGame) : cli.lint_game;
   GameCheckOptions options;
   options.list_unknown = cli.report;
   bool trouble = false;
@@ -46,8 +35,14 @@ int run_lint(const CliArguments& cli, TerminalLog& log) {
       trouble = true;
       continue;
     }
-    const GameCheckResult result = check_game(bytes, *table, options);
-    bool written = true;
+    const GameChoice choice = choose_game(setting, input == kStreamName ? std::string() : input, bytes);
+    const std::vector<const CvarTable*> tables = cvar_tables_for(choice.games);
+    const bool covered = !tables.empty();
+    const GameCheckResult result = check_games(bytes, tables, options);
+    std::string heading = name + ": checked as " + choice.name;
+    if (!choice.reason.empty()) heading += " (" + choice.reason + ")";
+    if (!covered) heading += ": no cvar table for it, nothing to check";
+    bool written = print_line(heading);
     for (const GameCheck& check : result.checks) {
       found = found || game_check_is_problem(check.kind);
       written = print_line(name + ":" + describe_game_check(check)) && written;
@@ -59,7 +54,7 @@ int run_lint(const CliArguments& cli, TerminalLog& log) {
       written = print_line(name + ": " + std::to_string(result.unlisted_checks) + " more checks not listed") &&
                 written;
     }
-    for (const std::string& line : game_check_summary(result, table->id())) {
+    for (const std::string& line : game_check_summary(result, choice.name)) {
       written = print_line(name + ": " + line) && written;
     }
     if (std::fflush(stdout) != 0 || !written) {

@@ -131,22 +131,22 @@ class CheckPass {
   // A line that sets a registered cvar: nothing later changes what it does.
   void check_known(uint32_t line, std::string_view text, std::string_view name, std::string_view value,
                    const CvarInfo& info) {
-    const bool known_default = !info.has(kCvarDynamicDefault) && !info.has(kCvarSetByCode) &&
-                               !info.has(kCvarPattern);
+    const bool known_default = !info.has(CvarFlag::kDynamicDefault) && !info.has(CvarFlag::kSetByCode) &&
+                               !info.has(CvarFlag::kPattern);
     const bool is_default = known_default && value == info.default_value;
     if (is_default) ++result_.default_lines;
     if (!info.alias_of.empty()) add(line, text, name, GameCheckKind::kOldName, std::string(info.alias_of));
     // The game writes its own read-only and init cvars that it archives
     // into its config: such a line is the game's, and harmless.
-    const bool games_own = info.has(kCvarArchive);
-    if (info.has(kCvarReadOnly) && !games_own) {
+    const bool games_own = info.has(CvarFlag::kArchive);
+    if (info.has(CvarFlag::kReadOnly) && !games_own) {
       add(line, text, name, GameCheckKind::kReadOnly, std::string());
-    } else if (info.has(kCvarInit) && !games_own) {
+    } else if (info.has(CvarFlag::kInit) && !games_own) {
       add(line, text, name, GameCheckKind::kInit, std::string());
     }
     // Reset to its default: a line that sets the default loses nothing.
-    if (info.has(kCvarCheat) && !is_default) add(line, text, name, GameCheckKind::kCheat, std::string());
-    if (info.has(kCvarLatch)) {
+    if (info.has(CvarFlag::kCheat) && !is_default) add(line, text, name, GameCheckKind::kCheat, std::string());
+    if (info.has(CvarFlag::kLatch)) {
       if (restart_.line == 0) {
         restart_ = GameCheck{line, GameCheckKind::kNeedsRestart, std::string(text), std::string(name), ""};
       }
@@ -266,6 +266,73 @@ GameCheckResult check_game(std::string_view text, const CvarTable& table, const 
   CheckPass pass(text, table);
   pass.read();
   return pass.finish(options);
+}
+
+namespace {
+
+std::vector<std::string_view> split_names(std::string_view list) {
+  std::vector<std::string_view> names;
+  constexpr std::string_view kSeparator = ", ";
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(kSeparator), list.size());
+    names.push_back(list.substr(0, end));
+    list.remove_prefix(std::min(list.size(), end + kSeparator.size()));
+  }
+  return names;
+}
+
+bool same_check(const GameCheck& a, const GameCheck& b) {
+  return a.line == b.line && a.kind == b.kind && equal_ignoring_case(a.detail, b.detail);
+}
+
+// What holds in both: the checks of one in the other (the latched names
+// of both), the smaller counts.
+GameCheckResult common_checks(GameCheckResult a, const GameCheckResult& b) {
+  GameCheckResult both;
+  both.variable_lines = a.variable_lines;
+  both.default_lines = std::min(a.default_lines, b.default_lines);
+  both.unknown_lines = std::min(a.unknown_lines, b.unknown_lines);
+  both.unlisted_checks = std::min(a.unlisted_checks, b.unlisted_checks);
+  for (GameCheck& check : a.checks) {
+    if (check.kind == GameCheckKind::kNeedsRestart) {
+      const auto other = std::find_if(b.checks.begin(), b.checks.end(), [](const GameCheck& c) {
+        return c.kind == GameCheckKind::kNeedsRestart;
+      });
+      if (other == b.checks.end()) continue;
+      const std::vector<std::string_view> theirs = split_names(other->detail);
+      std::string names;
+      for (std::string_view name : split_names(check.detail)) {
+        const bool shared = std::any_of(theirs.begin(), theirs.end(),
+                                        [&](std::string_view t) { return equal_ignoring_case(t, name); });
+        if (shared) names += std::string(names.empty() ? "" : ", ") + std::string(name);
+      }
+      if (names.empty()) continue;
+      check.detail = std::move(names);
+      both.checks.push_back(std::move(check));
+      continue;
+    }
+    const bool shared = std::any_of(b.checks.begin(), b.checks.end(),
+                                    [&](const GameCheck& c) { return same_check(check, c); });
+    if (shared) both.checks.push_back(std::move(check));
+  }
+  for (auto& unknown : a.unknown_names) {
+    if (std::find(b.unknown_names.begin(), b.unknown_names.end(), unknown) != b.unknown_names.end()) {
+      both.unknown_names.push_back(std::move(unknown));
+    }
+  }
+  return both;
+}
+
+}  // namespace
+
+GameCheckResult check_games(std::string_view text, const std::vector<const CvarTable*>& tables,
+                            const GameCheckOptions& options) {
+  if (tables.empty()) return GameCheckResult();
+  GameCheckResult result = check_game(text, *tables.front(), options);
+  for (std::size_t i = 1; i < tables.size(); ++i) {
+    result = common_checks(std::move(result), check_game(text, *tables[i], options));
+  }
+  return result;
 }
 
 std::string describe_game_check(const GameCheck& check) {

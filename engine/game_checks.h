@@ -63,6 +63,13 @@ constexpr std::size_t kMaxListedGameChecks = 10000;
 GameCheckResult check_game(std::string_view text, const CvarTable& table,
                            const GameCheckOptions& options = GameCheckOptions());
 
+// The same for a config that may be for any of games (a family): only
+// what holds in every one of them, so no check is wrong for the game it is
+// really for.
+// tables: those of the candidates (games/game_cvars.h); none gives no check.
+GameCheckResult check_games(std::string_view text, const std::vector<const CvarTable*>& tables,
+                            const GameCheckOptions& options = GameCheckOptions());
+
 // "LINE: kind: text", with " (NAME?)" after a typo?, " (now NAME)" after an
 // old name and " (NAMES)" after needs restart.
 std::string describe_game_check(const GameCheck& check);

@@ -140,7 +140,7 @@ std::string_view CvarTable::near_name(std::string_view name) const {
   bool best_same = false;  // differs only in case: the nearest there is
   auto consider = [&](uint32_t index, std::size_t length) {
     const CvarRecord& record = data_->records[index];
-    if ((record.alias_of_and_flags >> kCvarTextBits & kCvarPattern) != 0) return;
+    if ((record.alias_of_and_flags >> kCvarTextBits & static_cast<uint32_t>(CvarFlag::kPattern)) != 0) return;
     const int distance = edit_distance_up_to_one(name, std::string_view(kCvarText + record.name, length));
     if (distance > 1) return;
     const bool same = distance == 0;

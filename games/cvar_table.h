@@ -11,16 +11,17 @@
 
 namespace ordwell {
 
-enum CvarFlag : uint16_t {
-  kCvarArchive = 1 << 0,         // written back to the game's own config
-  kCvarReadOnly = 1 << 1,        // set by the game alone
-  kCvarInit = 1 << 2,            // only from the command line at start
-  kCvarLatch = 1 << 3,           // takes effect at the next restart / map
-  kCvarCheat = 1 << 4,           // reset on servers without cheats
-  kCvarPattern = 1 << 5,         // "*" stands for a number (sv_master1 ...)
-  kCvarDynamicDefault = 1 << 6,  // the default is computed: none is known
-  kCvarSetByCode = 1 << 7,       // never registered, created when code sets it
-  kCvarScriptCreated = 1 << 8,   // created by the game's start-up scripts
+// A registered cvar's flags (the bits scripts/cvar_tables.py writes).
+enum class CvarFlag : uint16_t {
+  kArchive = 1 << 0,         // written back to the game's own config
+  kReadOnly = 1 << 1,        // set by the game alone
+  kInit = 1 << 2,            // only from the command line at start
+  kLatch = 1 << 3,           // takes effect at the next restart / map
+  kCheat = 1 << 4,           // reset on servers without cheats
+  kPattern = 1 << 5,         // "*" stands for a number (sv_master1 ...)
+  kDynamicDefault = 1 << 6,  // the default is computed: none is known
+  kSetByCode = 1 << 7,       // never registered, created when code sets it
+  kScriptCreated = 1 << 8,   // created by the game's start-up scripts
 };
 
 // One registered cvar; its texts live as long as the program.
@@ -29,14 +30,14 @@ struct CvarInfo {
   std::string_view default_value;  // "" when none is known
   std::string_view alias_of;       // for an old name: the cvar it reaches
   uint16_t flags = 0;
-  bool has(CvarFlag flag) const { return (flags & flag) != 0; }
+  bool has(CvarFlag flag) const { return (flags & static_cast<uint16_t>(flag)) != 0; }
 };
 
 class CvarTable {
  public:
-  // The table of a game by its id ("q1", "ezquake", "q2", "yq2", "q3",
-  // "ioq3", "urt", "rtcw", "et", "etl", "ojk", "dp", "xon", "wsw", "xash",
-  // "hl", "cs"); nullptr for any other.
+  // A table by its id ("q1", "ezquake", "q2", "yq2", "q3", "ioq3", "urt",
+  // "rtcw", "et", "etl", "ojk", "dp", "xon", "wsw", "xash", "hl", "cs",
+  // "goldsrc"); nullptr for any other.
   static const CvarTable* find(std::string_view id);
   // Every table, in the order above.
   static std::size_t count();

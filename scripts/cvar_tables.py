@@ -44,6 +44,7 @@ GAMES = [
     ("xash", ["xash"]),
     ("hl", ["xash", "hl"]),
     ("cs", ["xash", "cs-client", "cs-server"]),
+    ("goldsrc", ["xash", "hl", "cs-client", "cs-server"]),
 ]
 
 # Flag words -> the bits games/cvar_table.h names.

@@ -21,8 +21,10 @@ TEST_F(CliLintTest, PrintsEachCheckAndFailsOnlyOnProblems) {
   CliResult r = run({"--lint=q3", "typo.cfg", "info.cfg"});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.out,
+            "typo.cfg: checked as Quake 3 1.32 (game q3 chosen)\n"
             "typo.cfg:2: typo?: seta cg_railtriltime \"300\" (cg_railTrailTime?)\n"
-            "typo.cfg: 1 line sets a name that q3 does not register (its mods' cvars are not covered)\n"
+            "typo.cfg: 1 line sets a name that Quake 3 1.32 does not register (its mods' cvars are not covered)\n"
+            "info.cfg: checked as Quake 3 1.32 (game q3 chosen)\n"
             "info.cfg:1: needs restart: seta r_mode \"3\" (r_mode)\n"
             "info.cfg: 1 line sets the game's default value\n");
   EXPECT_EQ(r.err, "");
@@ -47,12 +49,23 @@ TEST_F(CliLintTest, TroubleAndUsage) {
 
   r = run({"--lint=quake9", "a.cfg"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(contains(r.err, "No cvar table for the game 'quake9' (q1, ezquake,")) << r.err;
+  EXPECT_TRUE(contains(r.err, "unknown game 'quake9' (")) << r.err;
 
   r = run({"--lint=q3", "-o", "out.cfg", "a.cfg"});
   EXPECT_EQ(r.status, 2);
-  r = run({"--lint", "a.cfg"});
-  EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(CliLintTest, TheFileChoosesTheGameAndAFamilyGetsWhatHoldsInAll) {
+  // q3config.cfg: the Quake 3 family; cg_railTrailTime is every member's,
+  // so the typo holds in each.
+  write("q3config.cfg", "seta cg_railtriltime \"300\"\n");
+  CliResult r = run({"--lint", "q3config.cfg"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(contains(r.out, "q3config.cfg:1: typo?: seta cg_railtriltime \"300\" (cg_railTrailTime?)\n")) << r.out;
+  // Quake Live has no public source: nothing to check, nothing found.
+  r = run({"--lint=ql", "q3config.cfg"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(contains(r.out, "no cvar table for it, nothing to check")) << r.out;
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST(CvarTables, CaseRulesFollowTheEngines) {
   ASSERT_TRUE(table("q3").lookup("CG_RAILTRAILTIME", info));
   EXPECT_EQ(info.name, "cg_railTrailTime");
   EXPECT_EQ(info.default_value, "400");
-  EXPECT_TRUE(info.has(ordwell::kCvarArchive));
+  EXPECT_TRUE(info.has(ordwell::CvarFlag::kArchive));
   EXPECT_FALSE(table("dp").lookup("Crosshair_Size", info));
   EXPECT_TRUE(table("dp").lookup("crosshair_size", info));
   // Half-Life and Counter-Strike: the engine's cvars and the game's.

@@ -55,18 +55,18 @@ std::unordered_set<std::string> script_variables(std::string_view text, bool fol
   return names;
 }
 
-// A line that sets a name the game does not register, waiting until the
-// whole file is read: a later line may still make the name a script
-// variable or an alias.
-struct Unknown {
+// A command that sets a cvar: its line, the name and the value.
+struct SetLine {
   uint32_t line;
   std::string_view text;
   std::string name;
+  std::string value;
 };
 
-class CheckPass {
+// What a config sets, read once for every table it is checked against.
+class ConfigReading {
  public:
-  CheckPass(std::string_view text, const CvarTable& table) : text_(text), table_(table) {}
+  explicit ConfigReading(std::string_view text) : text_(text) {}
 
   void read() {
     uint32_t number = 0;
@@ -92,72 +92,15 @@ class CheckPass {
     }
   }
 
-  GameCheckResult finish(const GameCheckOptions& options) {
-    const bool fold = table_.folds_case();
-    if (!unknown_.empty()) {
-      const std::unordered_set<std::string> scripts = script_variables(text_, fold);
-      for (const Unknown& u : unknown_) {
-        if (scripts.count(name_key(u.name, fold)) != 0 || aliases_.count(name_key(u.name, true)) != 0) continue;
-        const std::string_view near = table_.near_name(u.name);
-        if (!near.empty()) {
-          add(u.line, u.text, u.name, GameCheckKind::kTypo, std::string(near));
-        } else {
-          ++result_.unknown_lines;
-          if (options.list_unknown) result_.unknown_names.emplace_back(u.line, u.name);
-        }
-      }
-      // Known names were checked as they came: into line order.
-      std::stable_sort(result_.checks.begin(), result_.checks.end(),
-                       [](const GameCheck& a, const GameCheck& b) { return a.line < b.line; });
-    }
-    if (restart_.line != 0) {
-      const auto place = std::upper_bound(
-          result_.checks.begin(), result_.checks.end(), restart_.line,
-          [](uint32_t line, const GameCheck& check) { return line < check.line; });
-      result_.checks.insert(place, std::move(restart_));
-    }
-    return std::move(result_);
-  }
+  std::string_view text() const { return text_; }
+  const std::vector<SetLine>& sets() const { return sets_; }
+  // Lower-cased names of the aliases the file defines.
+  const std::unordered_set<std::string>& aliases() const { return aliases_; }
+  // Command words that are no set word, each once, for the tables that
+  // have a cvar of that name (some other engine's command).
+  const std::vector<SetLine>& other_words() const { return others_; }
 
  private:
-  void add(uint32_t line, std::string_view text, std::string_view name, GameCheckKind kind, std::string detail) {
-    if (result_.checks.size() >= kMaxListedGameChecks) {
-      ++result_.unlisted_checks;
-      return;
-    }
-    result_.checks.push_back(GameCheck{line, kind, std::string(text), std::string(name), std::move(detail)});
-  }
-
-  // A line that sets a registered cvar: nothing later changes what it does.
-  void check_known(uint32_t line, std::string_view text, std::string_view name, std::string_view value,
-                   const CvarInfo& info) {
-    const bool known_default = !info.has(CvarFlag::kDynamicDefault) && !info.has(CvarFlag::kSetByCode) &&
-                               !info.has(CvarFlag::kPattern);
-    const bool is_default = known_default && value == info.default_value;
-    if (is_default) ++result_.default_lines;
-    if (!info.alias_of.empty()) add(line, text, name, GameCheckKind::kOldName, std::string(info.alias_of));
-    // The game writes its own read-only and init cvars that it archives
-    // into its config: such a line is the game's, and harmless.
-    const bool games_own = info.has(CvarFlag::kArchive);
-    if (info.has(CvarFlag::kReadOnly) && !games_own) {
-      add(line, text, name, GameCheckKind::kReadOnly, std::string());
-    } else if (info.has(CvarFlag::kInit) && !games_own) {
-      add(line, text, name, GameCheckKind::kInit, std::string());
-    }
-    // Reset to its default: a line that sets the default loses nothing.
-    if (info.has(CvarFlag::kCheat) && !is_default) add(line, text, name, GameCheckKind::kCheat, std::string());
-    if (info.has(CvarFlag::kLatch)) {
-      if (restart_.line == 0) {
-        restart_ = GameCheck{line, GameCheckKind::kNeedsRestart, std::string(text), std::string(name), ""};
-      }
-      // Each name once, in the order the file first sets it.
-      if (latched_seen_.insert(info.name.data()).second) {
-        if (!restart_.detail.empty()) restart_.detail += ", ";
-        restart_.detail += info.name;
-      }
-    }
-  }
-
   // A /* */ block standing at the start of a line hides the line up to its
   // end, as in the conversion; what follows the block on its last line is
   // read.
@@ -189,17 +132,18 @@ class CheckPass {
     command_.assign(command);
     const char* rest = scanner_.read_token(command_.c_str());
     if (rest == nullptr) return;
-    const std::string_view word = scanner_.token_view();
-    CvarInfo info;
+    const CommandClass kind = classify_command(scanner_.token_view());
     const char* body = nullptr;
-    const CommandClass kind = classify_command(word);
+    std::vector<SetLine>* into = &sets_;
     if (kind.kind == CommandKind::kSet) {
       body = rest;
-    } else if (kind.kind == CommandKind::kVariable ||
-               (kind.kind == CommandKind::kOther && table_.lookup(word, info))) {
-      // The bare form; also some other engine's command word that is this
-      // game's cvar.
+    } else if (kind.kind == CommandKind::kVariable) {
       body = command_.c_str();
+    } else if (kind.kind == CommandKind::kOther) {
+      // Some other engine's command word may be this game's cvar: kept
+      // apart, looked up only as a cvar.
+      body = command_.c_str();
+      into = &others_;
     } else if (kind.kind == CommandKind::kAlias) {
       scanner_.read_token(rest);
       if (!scanner_.token_view().empty()) aliases_.insert(name_key(scanner_.token_view(), true));
@@ -211,28 +155,117 @@ class CheckPass {
     if (after_name == nullptr || scanner_.token_view().empty()) return;
     // A name alone shows the value; it sets nothing.
     if (trim_ascii_blanks(after_name).empty()) return;
-    ++result_.variable_lines;
-    if (!table_.lookup(scanner_.token_view(), info)) {
-      unknown_.push_back(Unknown{number, line, std::string(scanner_.token_view())});
-      return;
-    }
-    name_.assign(scanner_.token_view());
+    SetLine set{number, line, std::string(scanner_.token_view()), std::string()};
     scanner_.read_value(after_name);
-    check_known(number, line, name_, scanner_.token_view(), info);
+    set.value.assign(scanner_.token_view());
+    into->push_back(std::move(set));
   }
 
   std::string_view text_;
-  const CvarTable& table_;
   Scanner scanner_;
   LineCut cut_;
   std::string command_;
-  std::string name_;
   bool in_block_ = false;
+  std::vector<SetLine> sets_;
+  std::vector<SetLine> others_;
+  std::unordered_set<std::string> aliases_;
+};
+
+// The checks of one reading against one table.
+class TableCheck {
+ public:
+  TableCheck(const ConfigReading& reading, const CvarTable& table) : reading_(reading), table_(table) {}
+
+  GameCheckResult run(const GameCheckOptions& options) {
+    std::vector<const SetLine*> unknown;
+    CvarInfo info;
+    // In line order: the set lines and the other words that are cvars here.
+    const std::vector<SetLine>& sets = reading_.sets();
+    const std::vector<SetLine>& others = reading_.other_words();
+    std::size_t s = 0;
+    std::size_t o = 0;
+    while (s < sets.size() || o < others.size()) {
+      const bool take_other = o < others.size() && (s == sets.size() || others[o].line < sets[s].line);
+      const SetLine& set = take_other ? others[o++] : sets[s++];
+      if (table_.lookup(set.name, info)) {
+        ++result_.variable_lines;
+        check_known(set, info);
+      } else if (!take_other) {
+        ++result_.variable_lines;
+        unknown.push_back(&set);
+      }
+    }
+    if (!unknown.empty()) {
+      const bool fold = table_.folds_case();
+      const std::unordered_set<std::string> scripts = script_variables(reading_.text(), fold);
+      for (const SetLine* u : unknown) {
+        if (scripts.count(name_key(u->name, fold)) != 0 || reading_.aliases().count(name_key(u->name, true)) != 0) {
+          continue;
+        }
+        const std::string_view near = table_.near_name(u->name);
+        if (!near.empty()) {
+          add(*u, GameCheckKind::kTypo, std::string(near));
+        } else {
+          ++result_.unknown_lines;
+          if (options.list_unknown) result_.unknown_names.emplace_back(u->line, u->name);
+        }
+      }
+      // Known names were checked as they came: into line order.
+      std::stable_sort(result_.checks.begin(), result_.checks.end(),
+                       [](const GameCheck& a, const GameCheck& b) { return a.line < b.line; });
+    }
+    if (restart_.line != 0) {
+      const auto place = std::upper_bound(
+          result_.checks.begin(), result_.checks.end(), restart_.line,
+          [](uint32_t line, const GameCheck& check) { return line < check.line; });
+      result_.checks.insert(place, std::move(restart_));
+    }
+    return std::move(result_);
+  }
+
+ private:
+  void add(const SetLine& set, GameCheckKind kind, std::string detail) {
+    if (result_.checks.size() >= kMaxListedGameChecks) {
+      ++result_.unlisted_checks;
+      return;
+    }
+    result_.checks.push_back(GameCheck{set.line, kind, std::string(set.text), set.name, std::move(detail)});
+  }
+
+  // A line that sets a registered cvar: nothing later changes what it does.
+  void check_known(const SetLine& set, const CvarInfo& info) {
+    const bool known_default = !info.has(CvarFlag::kDynamicDefault) && !info.has(CvarFlag::kSetByCode) &&
+                               !info.has(CvarFlag::kPattern);
+    const bool is_default = known_default && set.value == info.default_value;
+    if (is_default) ++result_.default_lines;
+    if (!info.alias_of.empty()) add(set, GameCheckKind::kOldName, std::string(info.alias_of));
+    // The game writes its own read-only and init cvars that it archives
+    // into its config: such a line is the game's, and harmless.
+    const bool games_own = info.has(CvarFlag::kArchive);
+    if (info.has(CvarFlag::kReadOnly) && !games_own) {
+      add(set, GameCheckKind::kReadOnly, std::string());
+    } else if (info.has(CvarFlag::kInit) && !games_own) {
+      add(set, GameCheckKind::kInit, std::string());
+    }
+    // Reset to its default: a line that sets the default loses nothing.
+    if (info.has(CvarFlag::kCheat) && !is_default) add(set, GameCheckKind::kCheat, std::string());
+    if (info.has(CvarFlag::kLatch)) {
+      if (restart_.line == 0) {
+        restart_ = GameCheck{set.line, GameCheckKind::kNeedsRestart, std::string(set.text), set.name, ""};
+      }
+      // Each name once, in the order the file first sets it.
+      if (latched_seen_.insert(info.name.data()).second) {
+        if (!restart_.detail.empty()) restart_.detail += ", ";
+        restart_.detail += info.name;
+      }
+    }
+  }
+
+  const ConfigReading& reading_;
+  const CvarTable& table_;
   GameCheckResult result_;
   GameCheck restart_;  // line 0 until a latched cvar is set
   std::unordered_set<const char*> latched_seen_;  // by the table's own text
-  std::vector<Unknown> unknown_;
-  std::unordered_set<std::string> aliases_;  // lower-cased
 };
 
 }  // namespace
@@ -261,11 +294,7 @@ bool game_check_is_problem(GameCheckKind kind) {
 }
 
 GameCheckResult check_game(std::string_view text, const CvarTable& table, const GameCheckOptions& options) {
-  std::string decoded;
-  if (decode_marked_text(text, decoded)) text = decoded;
-  CheckPass pass(text, table);
-  pass.read();
-  return pass.finish(options);
+  return check_games(text, {&table}, options);
 }
 
 namespace {
@@ -328,9 +357,13 @@ GameCheckResult common_checks(GameCheckResult a, const GameCheckResult& b) {
 GameCheckResult check_games(std::string_view text, const std::vector<const CvarTable*>& tables,
                             const GameCheckOptions& options) {
   if (tables.empty()) return GameCheckResult();
-  GameCheckResult result = check_game(text, *tables.front(), options);
+  std::string decoded;
+  if (decode_marked_text(text, decoded)) text = decoded;
+  ConfigReading reading(text);
+  reading.read();
+  GameCheckResult result = TableCheck(reading, *tables.front()).run(options);
   for (std::size_t i = 1; i < tables.size(); ++i) {
-    result = common_checks(std::move(result), check_game(text, *tables[i], options));
+    result = common_checks(std::move(result), TableCheck(reading, *tables[i]).run(options));
   }
   return result;
 }

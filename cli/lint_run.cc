@@ -41,7 +41,7 @@ int run_lint(const CliArguments& cli, TerminalLog& log) {
     const GameCheckResult result = check_games(bytes, tables, options);
     std::string heading = name + ": checked as " + choice.name;
     if (!choice.reason.empty()) heading += " (" + choice.reason + ")";
-    if (!covered) heading += ": no cvar table for it, nothing to check";
+    if (!covered) heading += ": no cvar table for it (or for one of them), nothing to check";
     bool written = print_line(heading);
     for (const GameCheck& check : result.checks) {
       found = found || game_check_is_problem(check.kind);

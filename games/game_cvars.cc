@@ -53,10 +53,16 @@ const CvarTable* table_for(GameId game) {
 
 std::vector<const CvarTable*> cvar_tables_for(uint32_t games) {
   std::vector<const CvarTable*> tables;
-  for_each_game(games, [&tables](const GameProfile& profile) {
+  bool all_known = true;
+  for_each_game(games, [&](const GameProfile& profile) {
     const CvarTable* table = table_for(profile.id);
-    if (table != nullptr && std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+    if (table == nullptr) {
+      all_known = false;
+    } else if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
+      tables.push_back(table);
+    }
   });
+  if (!all_known) tables.clear();
   return tables;
 }
 

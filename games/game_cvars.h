@@ -11,7 +11,9 @@
 namespace ordwell {
 
 // The tables of games (a GameSet of games/game_profile.h), each once, in
-// game order; Quake Live and Call of Duty have none (no public source).
+// game order. None when one of the games has no table (Quake Live and
+// Call of Duty: no public source): what that game does is not known, so
+// nothing can be said for a config that may be for it.
 std::vector<const CvarTable*> cvar_tables_for(uint32_t games);
 
 }  // namespace ordwell

@@ -62,10 +62,13 @@ TEST_F(CliLintTest, TheFileChoosesTheGameAndAFamilyGetsWhatHoldsInAll) {
   CliResult r = run({"--lint", "q3config.cfg"});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(contains(r.out, "q3config.cfg:1: typo?: seta cg_railtriltime \"300\" (cg_railTrailTime?)\n")) << r.out;
-  // Quake Live has no public source: nothing to check, nothing found.
-  r = run({"--lint=ql", "q3config.cfg"});
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(contains(r.out, "no cvar table for it, nothing to check")) << r.out;
+  // Quake Live has no public source: nothing to check, nothing found;
+  // the same for a family it belongs to.
+  for (const char* game : {"--lint=ql", "--lint=q3-engine"}) {
+    r = run({game, "q3config.cfg"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(contains(r.out, "no cvar table for it (or for one of them), nothing to check")) << r.out;
+  }
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/limits.h"
 #include "common/version.h"
 #include "runs/config_run.h"
 #include "options/options_file.h"
+#include "options/options_place_win32.h"
 #include "resources/resource.h"
 #include "shell/command_line.h"
 #include "shell/dialogs_win32.h"
@@ -18,7 +18,7 @@
 #include "shell/modal_dialog_win32.h"
 #include "shell/notes_report.h"
 #include "shell/notes_summary.h"
-#include "shell/options_place_win32.h"
+#include "shell/options_path_line.h"
 #include "shell/options_store.h"
 #include "shell/run_status.h"
 #include "shell/save_error_box_win32.h"
@@ -29,8 +29,6 @@ namespace {
 
 // The result with which Close and the close box end the dialog.
 constexpr INT_PTR kCloseResult = IDC_MAIN_CLOSE;
-// The path fields are read as Windows paths: 259 UTF-16 units at most.
-constexpr std::size_t kPathFieldUnits = kPathSize - 1;
 
 constexpr char kStartBanner[] = "\r\nOrdwell " ORDWELL_VERSION
                                 " by the Ordwell developers - https://ordwell.example.org/\r\n";
@@ -146,6 +144,8 @@ void start_up(AppState& app, HWND window) {
   read_command_line(window);
   app.settings.options_path = options_path(module_path_utf8(app.instance));
   app.options_status = load_options(app.settings, app.log);
+  app.log.append(
+      options_path_line(app.options_status, full_path_utf8(app.settings.options_path)).c_str());
   app.settings_at_start = app.settings;
   // Files dropped on the open window go into Read From.
   DragAcceptFiles(window, TRUE);
@@ -157,8 +157,9 @@ void set_buttons_enabled(HWND window, bool enabled) {
 
 void generate(AppState& app, HWND window) {
   if (app.job.running()) return;
-  const std::string input = item_text(window, IDC_MAIN_READ_FROM, kPathFieldUnits);
-  const std::string output = item_text(window, IDC_MAIN_WRITE_TO, kPathFieldUnits);
+  // The whole fields, however long: a path cut short would name another file.
+  const std::string input = whole_item_text(window, IDC_MAIN_READ_FROM);
+  const std::string output = whole_item_text(window, IDC_MAIN_WRITE_TO);
   app.log.append(kGenerating);
   app.log.append(kSeparator);
   show_status(window, RunStatus());
@@ -233,8 +234,14 @@ void take_dropped_file(HWND window, HDROP drop) {
 }
 
 // A chooser starts from the field's path; Cancel leaves the field alone.
+// An empty Write To starts where Generate would write: beside the input,
+// with its "a_" name.
 void browse_into(HWND window, int field, bool for_save) {
-  std::string path = item_text(window, field, kPathFieldUnits);
+  std::string path = whole_item_text(window, field);
+  if (field == IDC_MAIN_WRITE_TO && path.empty()) {
+    const std::string input = whole_item_text(window, IDC_MAIN_READ_FROM);
+    if (!input.empty()) path = default_output_path(input);
+  }
   if (choose_file(window, for_save, path)) set_item_text(window, field, path);
 }
 
@@ -299,8 +306,13 @@ bool on_command(AppState& app, HWND window, WPARAM command) {
     case IDC_MAIN_DETAILS:
       show_details(app, window);
       return true;
+    case IDCANCEL:
+      // Escape stops a run that can be stopped, as Cancel does; otherwise
+      // it does nothing (the main window does not close on it).
+      if (app.job.running() && app.long_sort) app.job.stop_sort();
+      return true;
     default:
-      // Escape's IDCANCEL and the log pane's notifications are ignored.
+      // The log pane's notifications are ignored.
       return false;
   }
 }

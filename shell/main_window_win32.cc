@@ -68,6 +68,7 @@ Anchor anchor_of(HWND control) {
     case IDC_MAIN_STATUS:
       return {0, 1, 1, 0};
     case IDC_MAIN_DETAILS:
+    case IDC_MAIN_OPEN_FOLDER:
     case IDC_MAIN_CLOSE:
       return {1, 1, 0, 0};
     case IDC_MAIN_OPTIONS:
@@ -120,10 +121,26 @@ void lay_out(const AppState& app, int width, int height) {
   RedrawWindow(app.main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void show_status(HWND window, const RunStatus& status) {
+// written: the file the run wrote, "" for none (Open folder then hides).
+void show_status(HWND window, const RunStatus& status, const std::string& written) {
   ShowWindow(GetDlgItem(window, IDC_MAIN_STATUS_ICON), status.failed ? SW_SHOW : SW_HIDE);
   set_item_text(window, IDC_MAIN_STATUS, status.text);
   EnableWindow(GetDlgItem(window, IDC_MAIN_DETAILS), status.has_details ? TRUE : FALSE);
+  ShowWindow(GetDlgItem(window, IDC_MAIN_OPEN_FOLDER), written.empty() ? SW_HIDE : SW_SHOW);
+}
+
+// The file a successful run wrote, by its full path: Write To as typed, or
+// the derived "a_" name beside the input.
+std::string written_path(const GenerateRun& run) {
+  if (!run.result.success) return std::string();
+  return full_path_utf8(run.output.empty() ? default_output_path(run.input) : run.output);
+}
+
+// Explorer opens the folder with the written file selected.
+void open_folder(const AppState& app, HWND window) {
+  if (app.last_written.empty()) return;
+  const std::wstring arguments = L"/select,\"" + to_utf16(app.last_written) + L"\"";
+  ShellExecuteW(window, nullptr, L"explorer.exe", arguments.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 void set_error_icon(HWND window) {
@@ -162,7 +179,7 @@ void generate(AppState& app, HWND window) {
   const std::string output = whole_item_text(window, IDC_MAIN_WRITE_TO);
   app.log.append(kGenerating);
   app.log.append(kSeparator);
-  show_status(window, RunStatus());
+  show_status(window, RunStatus(), std::string());
   // A disabled button loses the keyboard focus; the log keeps it meanwhile.
   const HWND focus = GetFocus();
   set_buttons_enabled(window, false);
@@ -204,10 +221,11 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
   app.log.append(kSeparator);
   app.last_input = run->input;
   app.last_notes = notes;
+  app.last_written = written_path(*run);
   // Close is Close again, also when the sort's last message was lost.
   if (app.long_sort) long_sort_changed(app, window, false);
   // The status first: enabled buttons tell that the run is over.
-  show_status(window, run_status(run->result.success, run->log_text, notes));
+  show_status(window, run_status(run->result.success, run->log_text, notes), app.last_written);
   set_buttons_enabled(window, true);
   const HWND focus = GetFocus();
   if (focus == nullptr || focus == GetDlgItem(window, IDC_MAIN_LOG)) {
@@ -305,6 +323,9 @@ bool on_command(AppState& app, HWND window, WPARAM command) {
       return true;
     case IDC_MAIN_DETAILS:
       show_details(app, window);
+      return true;
+    case IDC_MAIN_OPEN_FOLDER:
+      open_folder(app, window);
       return true;
     case IDCANCEL:
       // Escape stops a run that can be stopped, as Cancel does; otherwise

@@ -31,15 +31,20 @@ unlock() {
 }
 
 # Copies of the programs under test in the locked folder, made once per
-# session (the cases then skip when chattr is not there).
+# session and locked only while a case runs, so that an interrupted run
+# leaves nothing that a plain rm cannot remove (the cases skip when chattr
+# is not there).
 lock_programs() {
   local dir
   dir="$(locked_dir)"
-  [ -d "$dir" ] && return 0
   command -v chattr >/dev/null || return 0
-  mkdir -p "$dir"
-  cp "$1" "$dir/ordwell.exe"
-  [ -n "${ORDWELL_CLI_EXE:-}" ] && [ -f "$ORDWELL_CLI_EXE" ] && cp "$ORDWELL_CLI_EXE" "$dir/ordwell-cli.exe"
+  if [ ! -d "$dir" ]; then
+    mkdir -p "$dir"
+    cp "$1" "$dir/ordwell.exe"
+    if [ -n "${ORDWELL_CLI_EXE:-}" ] && [ -f "$ORDWELL_CLI_EXE" ]; then
+      cp "$ORDWELL_CLI_EXE" "$dir/ordwell-cli.exe"
+    fi
+  fi
   chattr +i "$dir" 2>/dev/null || { echo "chattr failed: no locked folder"; rm -rf "$dir"; }
 }
 
@@ -130,6 +135,7 @@ run | wine)
   log="$(mktemp "$state/run.XXXXXX")"
   status=0
   wine "$@" </dev/null >"$log" 2>&1 || status=$?
+  unlock
   cat "$log"
   rm -f "$log"
   exit $status

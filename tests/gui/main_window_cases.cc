@@ -734,8 +734,11 @@ const gui::TemplateControl kControls[] = {
     // The status row: the error icon (hidden until a run fails), the last
     // run in one line, Details (enabled when lines were not kept).
     {IDC_MAIN_STATUS_ICON, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
-    {IDC_MAIN_STATUS, "Static", "", 18, 128, 150, 10,
+    {IDC_MAIN_STATUS, "Static", "", 18, 128, 96, 10,
      SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
+    // Open folder: hidden until a run has written its file.
+    {IDC_MAIN_OPEN_FOLDER, "Button", "Open &folder", 118, 126, 50, 13, WS_TABSTOP,
+     WS_VISIBLE | BS_DEFPUSHBUTTON},
     {IDC_MAIN_DETAILS, "Button", "&Details...", 172, 126, 50, 13,
      WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
     {IDC_MAIN_GENERATE, "Button", "&Generate", 5, 145, 50, 14,
@@ -1058,10 +1061,13 @@ GUI_TEST(failed_run_shows_an_error_icon) {
   GUI_CHECK(status_icon_shown(program));
   GUI_CHECK_EQ(status_text(program), "Error: Can't open for read.");
   GUI_CHECK(!button_enabled(program, IDC_MAIN_DETAILS));
-  // The next run that succeeds clears it.
+  GUI_CHECK(!IsWindowVisible(GetDlgItem(program.main(), IDC_MAIN_OPEN_FOLDER)));
+  // The next run that succeeds clears it, and offers the written file's folder.
   program.set_text(IDC_MAIN_READ_FROM, "clean.cfg");
   GUI_CHECK(program.generate());
   GUI_CHECK(!status_icon_shown(program));
+  GUI_CHECK(IsWindowVisible(GetDlgItem(program.main(), IDC_MAIN_OPEN_FOLDER)));
+  GUI_CHECK(button_enabled(program, IDC_MAIN_OPEN_FOLDER));
   GUI_CHECK_EQ(status_text(program), "Done. Success!");
 }
 
@@ -1272,7 +1278,8 @@ GUI_TEST(options_go_to_appdata_when_the_program_folder_takes_no_files) {
   const std::string options = appdata + "\\Ordwell\\cfg_options.txt";
 
   Program program;
-  GUI_REQUIRE(program.start_raw("\"" + locked + "\\ordwell.exe\""));
+  program.run_from(locked + "\\ordwell.exe");
+  GUI_REQUIRE(program.start());
   GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions + "  " + options + "\r\n");
   GUI_REQUIRE(change_columns(program, "29"));
   close_program(program);
@@ -1282,7 +1289,7 @@ GUI_TEST(options_go_to_appdata_when_the_program_folder_takes_no_files) {
   GUI_CHECK(gui::contains(saved, "blanks_sets = 29 \r\n"));
   GUI_CHECK(!gui::file_exists(locked + "\\cfg_options.txt"));
 
-  GUI_REQUIRE(program.start_raw("\"" + locked + "\\ordwell.exe\""));
+  GUI_REQUIRE(program.start());
   GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kOptionsLoaded + "\r\n  " + options);
   close_program(program);
 

@@ -169,7 +169,12 @@ void start_up(AppState& app, HWND window) {
 }
 
 void set_buttons_enabled(HWND window, bool enabled) {
-  for (int id : kButtons) EnableWindow(GetDlgItem(window, id), enabled ? TRUE : FALSE);
+  for (int id : kButtons) {
+    if (id != IDC_MAIN_GENERATE) EnableWindow(GetDlgItem(window, id), enabled ? TRUE : FALSE);
+  }
+  // Generate last: once it is enabled, every button is (what a watcher of
+  // the window waits for to know the run is over).
+  EnableWindow(GetDlgItem(window, IDC_MAIN_GENERATE), enabled ? TRUE : FALSE);
 }
 
 void generate(AppState& app, HWND window) {

@@ -949,9 +949,16 @@ GUI_TEST(generate_runs_on_a_worker_thread) {
       [&] {
         const bool busy = !button_enabled(program, IDC_MAIN_GENERATE);
         if (!busy) return true;
-        seen_busy = true;
+        std::vector<int> enabled;
         for (int id : {IDC_MAIN_OPTIONS, IDC_MAIN_ABOUT, IDC_MAIN_CLOSE, IDC_MAIN_BROWSE_IN}) {
-          GUI_CHECK(!button_enabled(program, id));
+          if (button_enabled(program, id)) enabled.push_back(id);
+        }
+        // The run's end sets the status line before it enables the buttons:
+        // while the line is still empty, the run was going when they were
+        // read (a sample taken as it ended would prove nothing).
+        if (status_text(program).empty()) {
+          seen_busy = true;
+          GUI_CHECK(enabled.empty());
         }
         DWORD_PTR ignored = 0;
         answered = answered && SendMessageTimeoutA(program.main(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,

@@ -28,6 +28,7 @@
 #define IDC_MAIN_STATUS_ICON      1007
 #define IDC_MAIN_STATUS           1008
 #define IDC_MAIN_DETAILS          1009
+#define IDC_MAIN_OPEN_FOLDER      1010
 
 /* About dialog */
 #define IDC_ABOUT_TEXT            1006

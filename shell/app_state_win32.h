@@ -48,6 +48,9 @@ struct AppState {
   // The last run's input and the lines it did not keep, for Details.
   std::string last_input;
   std::vector<Note> last_notes;
+  // The full path of the file the last run wrote, for Open folder; "" when
+  // it wrote none.
+  std::string last_written;
 
   // The main window's template size (the minimum) and its controls.
   SIZE minimum_size = {0, 0};

@@ -33,16 +33,23 @@ CommandLineArgs parse_command_line(const char* command_line) {
   CommandLineArgs args;
   if (command_line == nullptr || *command_line == '\0') return args;
 
-  // The first byte is taken to be the opening quote and is not examined.
-  const char* work = command_line + 1;
-  const char* close = std::strchr(work, '"');
-  if (close == nullptr) {
-    args.program_path = work;
-    return args;
+  // A quoted program path ends at the next double quote. One typed
+  // unquoted at a command prompt ends, as Windows reads it, at the first
+  // blank or tab.
+  const char* separator = nullptr;  // the byte after the program path
+  if (*command_line == '"') {
+    const char* work = command_line + 1;
+    const char* close = std::strchr(work, '"');
+    if (close == nullptr) {
+      args.program_path = work;
+      return args;
+    }
+    args.program_path.assign(work, close);
+    separator = close + 1;
+  } else {
+    separator = command_line + std::strcspn(command_line, " \t");
+    args.program_path.assign(command_line, separator);
   }
-  args.program_path.assign(work, close);
-
-  const char* separator = close + 1;
   if (*separator == '\0') return args;
 
   const char* rest = nullptr;

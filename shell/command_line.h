@@ -1,6 +1,7 @@
 // Reading the input and output paths from the raw process command line, as
-// the system hands it over (in UTF-8): "program path" then up to two
-// arguments, each quoted or bare, each after one separator byte. Only a
+// the system hands it over (in UTF-8): the program path, quoted or typed
+// bare, then up to two arguments, each quoted or bare, each after one
+// separator byte. Only a
 // blank or a tab ends a bare argument, so Explorer's unquoted paths with
 // letters beyond ASCII come through whole.
 #pragma once
@@ -10,8 +11,9 @@
 namespace ordwell {
 
 struct CommandLineArgs {
-  // The program path: everything after the first byte up to the first
-  // double quote (the whole rest when there is no double quote).
+  // The program path: between the opening double quote and the next one
+  // (the whole rest when it is not closed); without an opening quote, up to
+  // the first blank or tab.
   std::string program_path;
   bool has_input = false;   // a first argument was read (possibly empty)
   std::string input;        // goes into Read From

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "common/limits.h"
 #include "shell/chooser_start.h"
 #include "shell/utf8_win32.h"
 
@@ -23,6 +22,10 @@ constexpr DWORD kSaveFlags =
 static_assert(kOpenFlags == 0x81004, "Open chooser flags");
 static_assert(kSaveFlags == 0x80806, "Save chooser flags");
 
+// Room for the longest path the wide file calls take, so that a chosen
+// path in a deep folder comes back whole.
+constexpr std::size_t kChosenPathUnits = 32768;
+
 }  // namespace
 
 bool choose_file(HWND owner, bool for_save, std::string& path) {
@@ -31,7 +34,7 @@ bool choose_file(HWND owner, bool for_save, std::string& path) {
   const std::wstring name = to_utf16(start.name);
   // The chosen path comes back in this buffer; a name too long for it is
   // left out rather than cut.
-  std::vector<wchar_t> file(kPathSize, L'\0');
+  std::vector<wchar_t> file(kChosenPathUnits, L'\0');
   if (name.size() < file.size()) name.copy(file.data(), name.size());
 
   OPENFILENAMEW record;

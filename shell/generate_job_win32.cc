@@ -50,6 +50,8 @@ unsigned __stdcall run_generate(void* context) {
   RunRequest request;
   request.input = run->input;
   request.output = run->output;
+  // A program or a picture picked by mistake is refused, as on the command line.
+  request.refuse_binary = true;
   request.progress = &progress;
   run->result = tidy_config(request, run->settings, log);
   // Always answered: the window waits for this message to enable its buttons.

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/limits.h"
 #include "common/version.h"
 #include "runs/config_run.h"
 #include "options/options_file.h"
+#include "options/options_place_win32.h"
 #include "resources/resource.h"
 #include "shell/command_line.h"
 #include "shell/dialogs_win32.h"
@@ -18,7 +18,7 @@
 #include "shell/modal_dialog_win32.h"
 #include "shell/notes_report.h"
 #include "shell/notes_summary.h"
-#include "shell/options_place_win32.h"
+#include "shell/options_path_line.h"
 #include "shell/options_store.h"
 #include "shell/run_status.h"
 #include "shell/save_error_box_win32.h"
@@ -29,8 +29,6 @@ namespace {
 
 // The result with which Close and the close box end the dialog.
 constexpr INT_PTR kCloseResult = IDC_MAIN_CLOSE;
-// The path fields are read as Windows paths: 259 UTF-16 units at most.
-constexpr std::size_t kPathFieldUnits = kPathSize - 1;
 
 constexpr char kStartBanner[] = "\r\nOrdwell " ORDWELL_VERSION
                                 " by the Ordwell developers - https://ordwell.example.org/\r\n";
@@ -70,6 +68,7 @@ Anchor anchor_of(HWND control) {
     case IDC_MAIN_STATUS:
       return {0, 1, 1, 0};
     case IDC_MAIN_DETAILS:
+    case IDC_MAIN_OPEN_FOLDER:
     case IDC_MAIN_CLOSE:
       return {1, 1, 0, 0};
     case IDC_MAIN_OPTIONS:
@@ -122,10 +121,26 @@ void lay_out(const AppState& app, int width, int height) {
   RedrawWindow(app.main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void show_status(HWND window, const RunStatus& status) {
+// written: the file the run wrote, "" for none (Open folder then hides).
+void show_status(HWND window, const RunStatus& status, const std::string& written) {
   ShowWindow(GetDlgItem(window, IDC_MAIN_STATUS_ICON), status.failed ? SW_SHOW : SW_HIDE);
   set_item_text(window, IDC_MAIN_STATUS, status.text);
   EnableWindow(GetDlgItem(window, IDC_MAIN_DETAILS), status.has_details ? TRUE : FALSE);
+  ShowWindow(GetDlgItem(window, IDC_MAIN_OPEN_FOLDER), written.empty() ? SW_HIDE : SW_SHOW);
+}
+
+// The file a successful run wrote, by its full path: Write To as typed, or
+// the derived "a_" name beside the input.
+std::string written_path(const GenerateRun& run) {
+  if (!run.result.success) return std::string();
+  return full_path_utf8(run.output.empty() ? default_output_path(run.input) : run.output);
+}
+
+// Explorer opens the folder with the written file selected.
+void open_folder(const AppState& app, HWND window) {
+  if (app.last_written.empty()) return;
+  const std::wstring arguments = L"/select,\"" + to_utf16(app.last_written) + L"\"";
+  ShellExecuteW(window, nullptr, L"explorer.exe", arguments.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 void set_error_icon(HWND window) {
@@ -146,22 +161,30 @@ void start_up(AppState& app, HWND window) {
   read_command_line(window);
   app.settings.options_path = options_path(module_path_utf8(app.instance));
   app.options_status = load_options(app.settings, app.log);
+  app.log.append(
+      options_path_line(app.options_status, full_path_utf8(app.settings.options_path)).c_str());
   app.settings_at_start = app.settings;
   // Files dropped on the open window go into Read From.
   DragAcceptFiles(window, TRUE);
 }
 
 void set_buttons_enabled(HWND window, bool enabled) {
-  for (int id : kButtons) EnableWindow(GetDlgItem(window, id), enabled ? TRUE : FALSE);
+  for (int id : kButtons) {
+    if (id != IDC_MAIN_GENERATE) EnableWindow(GetDlgItem(window, id), enabled ? TRUE : FALSE);
+  }
+  // Generate last: once it is enabled, every button is (what a watcher of
+  // the window waits for to know the run is over).
+  EnableWindow(GetDlgItem(window, IDC_MAIN_GENERATE), enabled ? TRUE : FALSE);
 }
 
 void generate(AppState& app, HWND window) {
   if (app.job.running()) return;
-  const std::string input = item_text(window, IDC_MAIN_READ_FROM, kPathFieldUnits);
-  const std::string output = item_text(window, IDC_MAIN_WRITE_TO, kPathFieldUnits);
+  // The whole fields, however long: a path cut short would name another file.
+  const std::string input = whole_item_text(window, IDC_MAIN_READ_FROM);
+  const std::string output = whole_item_text(window, IDC_MAIN_WRITE_TO);
   app.log.append(kGenerating);
   app.log.append(kSeparator);
-  show_status(window, RunStatus());
+  show_status(window, RunStatus(), std::string());
   // A disabled button loses the keyboard focus; the log keeps it meanwhile.
   const HWND focus = GetFocus();
   set_buttons_enabled(window, false);
@@ -203,10 +226,11 @@ void generate_done(AppState& app, HWND window, LPARAM done) {
   app.log.append(kSeparator);
   app.last_input = run->input;
   app.last_notes = notes;
+  app.last_written = written_path(*run);
   // Close is Close again, also when the sort's last message was lost.
   if (app.long_sort) long_sort_changed(app, window, false);
   // The status first: enabled buttons tell that the run is over.
-  show_status(window, run_status(run->result.success, run->log_text, notes));
+  show_status(window, run_status(run->result.success, run->log_text, notes), app.last_written);
   set_buttons_enabled(window, true);
   const HWND focus = GetFocus();
   if (focus == nullptr || focus == GetDlgItem(window, IDC_MAIN_LOG)) {
@@ -233,8 +257,14 @@ void take_dropped_file(HWND window, HDROP drop) {
 }
 
 // A chooser starts from the field's path; Cancel leaves the field alone.
+// An empty Write To starts where Generate would write: beside the input,
+// with its "a_" name.
 void browse_into(HWND window, int field, bool for_save) {
-  std::string path = item_text(window, field, kPathFieldUnits);
+  std::string path = whole_item_text(window, field);
+  if (field == IDC_MAIN_WRITE_TO && path.empty()) {
+    const std::string input = whole_item_text(window, IDC_MAIN_READ_FROM);
+    if (!input.empty()) path = default_output_path(input);
+  }
   if (choose_file(window, for_save, path)) set_item_text(window, field, path);
 }
 
@@ -299,8 +329,16 @@ bool on_command(AppState& app, HWND window, WPARAM command) {
     case IDC_MAIN_DETAILS:
       show_details(app, window);
       return true;
+    case IDC_MAIN_OPEN_FOLDER:
+      open_folder(app, window);
+      return true;
+    case IDCANCEL:
+      // Escape stops a run that can be stopped, as Cancel does; otherwise
+      // it does nothing (the main window does not close on it).
+      if (app.job.running() && app.long_sort) app.job.stop_sort();
+      return true;
     default:
-      // Escape's IDCANCEL and the log pane's notifications are ignored.
+      // The log pane's notifications are ignored.
       return false;
   }
 }

@@ -35,6 +35,11 @@ std::string item_text(HWND dialog, int id, std::size_t max_units) {
   return to_utf8(std::wstring_view(buffer.data(), got));
 }
 
+std::string whole_item_text(HWND dialog, int id) {
+  const HWND control = GetDlgItem(dialog, id);
+  return control != nullptr ? window_text(control) : std::string();
+}
+
 std::string window_text(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);

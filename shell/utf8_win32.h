@@ -27,6 +27,9 @@ std::string full_path_utf8(const std::string& path);
 // GetDlgItemText cuts to its capacity).
 std::string item_text(HWND dialog, int id, std::size_t max_units);
 
+// A control's whole text, however long.
+std::string whole_item_text(HWND dialog, int id);
+
 // A window's whole text.
 std::string window_text(HWND window);
 

@@ -22,7 +22,34 @@ windows_path() {  # Wine maps the Linux root to drive Z:
   printf 'Z:%s' "$(realpath "$1" | tr '/' '\\')"
 }
 
+# A folder that takes no files, as Program Files is for a player: the
+# immutable flag holds even for root, which Wine runs as here.
+locked_dir() { printf '%s' "$state/fixtures/locked"; }
+
+unlock() {
+  if [ -d "$(locked_dir)" ]; then chattr -i "$(locked_dir)" 2>/dev/null || true; fi
+}
+
+# Copies of the programs under test in the locked folder, made once per
+# session and locked only while a case runs, so that an interrupted run
+# leaves nothing that a plain rm cannot remove (the cases skip when chattr
+# is not there).
+lock_programs() {
+  local dir
+  dir="$(locked_dir)"
+  command -v chattr >/dev/null || return 0
+  if [ ! -d "$dir" ]; then
+    mkdir -p "$dir"
+    cp "$1" "$dir/ordwell.exe"
+    if [ -n "${ORDWELL_CLI_EXE:-}" ] && [ -f "$ORDWELL_CLI_EXE" ]; then
+      cp "$ORDWELL_CLI_EXE" "$dir/ordwell-cli.exe"
+    fi
+  fi
+  chattr +i "$dir" 2>/dev/null || { echo "chattr failed: no locked folder"; rm -rf "$dir"; }
+}
+
 stop_session() {
+  unlock
   if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
   if [ -f "$state/xvfb.pid" ]; then
     kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
@@ -98,6 +125,7 @@ run | wine)
     driver="$1"
     program="$2"
     shift 2
+    lock_programs "$program"
     set -- "$driver" --program "$(windows_path "$program")" \
       --fixtures "$(windows_path "$state/fixtures")" "$@"
   fi
@@ -107,6 +135,7 @@ run | wine)
   log="$(mktemp "$state/run.XXXXXX")"
   status=0
   wine "$@" </dev/null >"$log" 2>&1 || status=$?
+  unlock
   cat "$log"
   rm -f "$log"
   exit $status

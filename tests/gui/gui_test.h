@@ -187,6 +187,9 @@ class Program {
   const std::string& dir() const { return dir_; }   // no trailing backslash
   std::string path(const char* name) const;           // dir() + "\\" + name
   const std::string& exe() const { return exe_; }    // dir() + "\\ordwell.exe"
+  // Before start: run this program instead of the copy in dir() (one that
+  // has to stay where it is, such as in a folder that takes no files).
+  void run_from(const std::string& exe) { exe_ = exe; }
 
   // Starts with the command line "\"<exe()>\"" followed by `arguments`
   // verbatim (so pass " in.cfg" with its leading separator), current

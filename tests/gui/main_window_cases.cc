@@ -94,7 +94,9 @@ GUI_TEST(start_without_arguments) {
   GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "");
   GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
   // The banner, then load_options' report, which stands right after it.
-  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions);
+  // Then the full path of the file that was looked for.
+  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions + "  " +
+                                      program.path("cfg_options.txt") + "\r\n");
   GUI_CHECK_EQ(gui::window_text(program.main()), "Ordwell " ORDWELL_VERSION);
 }
 
@@ -126,14 +128,18 @@ GUI_TEST(command_line_forms) {
   }
 }
 
-GUI_TEST(command_line_without_quotes_reads_no_argument) {
+GUI_TEST(command_line_without_quotes_fills_the_fields) {
+  // A command prompt passes the program name as it was typed, unquoted:
+  // the name ends at the first blank, and the paths after it fill the
+  // fields as after a quoted name.
   Program program;
-  // The first byte is passed over unseen; with no double quote the rest of
-  // the line is the program path: no field is filled. The options file lies
-  // beside the program, whatever the command line says.
-  GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg out.cfg"));
-  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "");
-  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "");
+  GUI_REQUIRE(program.exe().find(' ') == std::string::npos);
+  GUI_REQUIRE(program.start_raw(program.exe() + " long.cfg out.cfg"));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "long.cfg");
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), "out.cfg");
+  // The options file lies beside the program, whatever the command line says.
+  GUI_REQUIRE(program.start_raw("*" + program.exe() + " in.cfg"));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), "in.cfg");
   GUI_REQUIRE(change_columns(program, "29"));
   close_program(program);
   GUI_CHECK(gui::file_exists(program.path("cfg_options.txt")));
@@ -144,7 +150,8 @@ GUI_TEST(existing_options_file_is_loaded) {
   GUI_REQUIRE(gui::write_file(program.path("cfg_options.txt"),
                               "[options]\r\nblanks_sets = 12\r\n[prefixes]\r\nr_\r\n"));
   GUI_REQUIRE(program.start());
-  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kOptionsLoaded);
+  GUI_CHECK_EQ(log_text(program),
+               std::string(kBanner) + kOptionsLoaded + "\r\n  " + program.path("cfg_options.txt"));
 }
 
 GUI_TEST(close_writes_no_options_when_nothing_changed) {
@@ -627,6 +634,26 @@ GUI_TEST(choosers_open_in_the_fields_folder_with_its_name) {
   GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), folder + "\\q3config.cfg");
 }
 
+GUI_TEST(save_chooser_starts_beside_the_input_with_its_derived_name) {
+  // With Write To empty, Save As opens where Generate would write.
+  Program program;
+  const std::string folder = program.path("configs");
+  GUI_REQUIRE(gui::make_directory(folder));
+  GUI_REQUIRE(gui::write_file(folder + "\\q3config.cfg", "bind x +attack\r\n"));
+  GUI_REQUIRE(program.start(" \"" + folder + "\\q3config.cfg\""));
+  program.post_click(IDC_MAIN_BROWSE_OUT);
+  HWND chooser = gui::wait_for_other_window(program.pid(), program.main());
+  GUI_REQUIRE(chooser != nullptr);
+  GUI_CHECK_EQ(gui::window_text(chooser), "Save As");
+  HWND field = chooser_name_field(chooser);
+  GUI_REQUIRE(field != nullptr);
+  GUI_CHECK_EQ(gui::window_text(field), "a_q3config.cfg");
+  gui::post_click_item(chooser, IDOK);
+  GUI_REQUIRE(gui::wait_window_gone(chooser));
+  GUI_CHECK(gui::wait_idle(program.main()));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), folder + "\\a_q3config.cfg");
+}
+
 GUI_TEST(open_chooser_fills_read_from) {
   Program program;
   GUI_REQUIRE(copy_fixture(program, "q3config.cfg"));
@@ -707,8 +734,11 @@ const gui::TemplateControl kControls[] = {
     // The status row: the error icon (hidden until a run fails), the last
     // run in one line, Details (enabled when lines were not kept).
     {IDC_MAIN_STATUS_ICON, "Static", nullptr, 5, 126, 0, 0, SS_ICON, WS_VISIBLE | WS_TABSTOP},
-    {IDC_MAIN_STATUS, "Static", "", 18, 128, 150, 10,
+    {IDC_MAIN_STATUS, "Static", "", 18, 128, 96, 10,
      SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX, WS_TABSTOP},
+    // Open folder: hidden until a run has written its file.
+    {IDC_MAIN_OPEN_FOLDER, "Button", "Open &folder", 118, 126, 50, 13, WS_TABSTOP,
+     WS_VISIBLE | BS_DEFPUSHBUTTON},
     {IDC_MAIN_DETAILS, "Button", "&Details...", 172, 126, 50, 13,
      WS_TABSTOP | WS_DISABLED, BS_DEFPUSHBUTTON},
     {IDC_MAIN_GENERATE, "Button", "&Generate", 5, 145, 50, 14,
@@ -919,9 +949,16 @@ GUI_TEST(generate_runs_on_a_worker_thread) {
       [&] {
         const bool busy = !button_enabled(program, IDC_MAIN_GENERATE);
         if (!busy) return true;
-        seen_busy = true;
+        std::vector<int> enabled;
         for (int id : {IDC_MAIN_OPTIONS, IDC_MAIN_ABOUT, IDC_MAIN_CLOSE, IDC_MAIN_BROWSE_IN}) {
-          GUI_CHECK(!button_enabled(program, id));
+          if (button_enabled(program, id)) enabled.push_back(id);
+        }
+        // The run's end sets the status line before it enables the buttons:
+        // while the line is still empty, the run was going when they were
+        // read (a sample taken as it ended would prove nothing).
+        if (status_text(program).empty()) {
+          seen_busy = true;
+          GUI_CHECK(enabled.empty());
         }
         DWORD_PTR ignored = 0;
         answered = answered && SendMessageTimeoutA(program.main(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
@@ -1004,6 +1041,15 @@ GUI_TEST(long_sort_can_be_cancelled) {
   std::string kept;
   GUI_CHECK(gui::read_file(program.path("out.cfg"), &kept) && kept == "old\r\n");
 
+  // Escape stops it too, as Cancel does.
+  program.click(IDC_MAIN_GENERATE);
+  GUI_REQUIRE(gui::wait_until([&] { return program.text(IDC_MAIN_CLOSE) == "&Cancel"; }, 30000));
+  gui::post_command(program.main(), IDCANCEL);
+  GUI_REQUIRE(gui::wait_until([&] { return button_enabled(program, IDC_MAIN_GENERATE); }, 30000));
+  GUI_CHECK(program.running());
+  GUI_CHECK_EQ(status_text(program), "Error: The conversion was cancelled.");
+  GUI_CHECK(gui::read_file(program.path("out.cfg"), &kept) && kept == "old\r\n");
+
   // The close box during a long sort stops it and closes the window at once.
   program.click(IDC_MAIN_GENERATE);
   GUI_REQUIRE(gui::wait_until([&] { return program.text(IDC_MAIN_CLOSE) == "&Cancel"; }, 30000));
@@ -1022,10 +1068,13 @@ GUI_TEST(failed_run_shows_an_error_icon) {
   GUI_CHECK(status_icon_shown(program));
   GUI_CHECK_EQ(status_text(program), "Error: Can't open for read.");
   GUI_CHECK(!button_enabled(program, IDC_MAIN_DETAILS));
-  // The next run that succeeds clears it.
+  GUI_CHECK(!IsWindowVisible(GetDlgItem(program.main(), IDC_MAIN_OPEN_FOLDER)));
+  // The next run that succeeds clears it, and offers the written file's folder.
   program.set_text(IDC_MAIN_READ_FROM, "clean.cfg");
   GUI_CHECK(program.generate());
   GUI_CHECK(!status_icon_shown(program));
+  GUI_CHECK(IsWindowVisible(GetDlgItem(program.main(), IDC_MAIN_OPEN_FOLDER)));
+  GUI_CHECK(button_enabled(program, IDC_MAIN_OPEN_FOLDER));
   GUI_CHECK_EQ(status_text(program), "Done. Success!");
 }
 
@@ -1115,4 +1164,146 @@ GUI_TEST(window_resizes_with_its_fields_and_log) {
   GUI_CHECK_EQ(frame.right - frame.left, width);
   GUI_CHECK_EQ(frame.bottom - frame.top, height);
   moved(IDC_MAIN_LOG, log, 0, 0, 0, 0);
+}
+
+GUI_TEST(long_paths_reach_the_run_whole) {
+  // A folder whose path is 246 characters long: "<dir>\autoexec.cfg" is
+  // then 259, so a field cut there names another file than the one typed.
+  constexpr std::size_t kFolderLength = 246;
+  Program program;
+  std::string dir = program.dir() + "\\";
+  GUI_REQUIRE(dir.size() < kFolderLength);
+  dir += std::string(kFolderLength - dir.size(), 'd');
+  GUI_REQUIRE(gui::make_directory(dir));
+  std::string config;
+  GUI_REQUIRE(gui::read_file(gui::fixture("q3config.cfg"), &config));
+  std::string expected;
+  GUI_REQUIRE(gui::read_file(gui::fixture("expected_q3config.cfg"), &expected));
+  const std::string input = dir + "\\quake3_config.cfg";
+  const std::string output = dir + "\\autoexec.cfg.new";
+  const std::string other = dir + "\\autoexec.cfg";
+  const std::string other_bytes = "seta keep_me 1\r\n";
+  GUI_REQUIRE(gui::write_file(input, config));
+  GUI_REQUIRE(gui::write_file(other, other_bytes));
+  GUI_REQUIRE(program.start(" \"" + input + "\" \"" + output + "\""));
+  GUI_CHECK_EQ(program.text(IDC_MAIN_READ_FROM), input);
+  GUI_CHECK_EQ(program.text(IDC_MAIN_WRITE_TO), output);
+  GUI_CHECK(program.generate());
+  std::string written;
+  GUI_CHECK(gui::read_file(output, &written));
+  GUI_CHECK_EQ(written, expected);
+  std::string kept;
+  GUI_CHECK(gui::read_file(other, &kept));
+  GUI_CHECK_EQ(kept, other_bytes);
+  GUI_CHECK(gui::contains(log_text(program), "Closing files...Done. Success!\r\n"));
+}
+
+GUI_TEST(program_as_input_is_refused) {
+  // A program picked as Read From is no config: nothing is written, and
+  // the run fails as ordwell-cli's does.
+  Program program;
+  GUI_REQUIRE(program.start(" \"" + program.exe() + "\" out.cfg"));
+  GUI_CHECK(program.generate());
+  GUI_CHECK(!gui::file_exists(program.path("out.cfg")));
+  GUI_CHECK(status_icon_shown(program));
+  GUI_CHECK(gui::contains(status_text(program), "Error: Not a text config"));
+  GUI_CHECK(gui::contains(log_text(program), "  " + program.exe() + ": Binary data\r\n"));
+  GUI_CHECK(log_text(program).find("Success") == std::string::npos);
+}
+
+namespace {
+
+// Runs a console program to its end with its standard error going to a
+// file in dir; returns its exit code (-1 when it did not start or end).
+long long run_console(const std::string& command_line, const std::string& dir,
+                      std::string* error_text) {
+  const std::string log = dir + "\\console-errors.txt";
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE file = CreateFileW(gui::wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  STARTUPINFOW startup;
+  ZeroMemory(&startup, sizeof startup);
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nullptr;
+  startup.hStdOutput = file;
+  startup.hStdError = file;
+  PROCESS_INFORMATION info;
+  ZeroMemory(&info, sizeof info);
+  std::wstring line = gui::wide(command_line);
+  const BOOL started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                      nullptr, gui::wide(dir).c_str(), &startup, &info);
+  CloseHandle(file);
+  if (!started) return -1;
+  CloseHandle(info.hThread);
+  const bool ended = WaitForSingleObject(info.hProcess, gui::kStartWaitMs) == WAIT_OBJECT_0;
+  DWORD code = 0;
+  GetExitCodeProcess(info.hProcess, &code);
+  if (!ended) TerminateProcess(info.hProcess, 1);
+  CloseHandle(info.hProcess);
+  gui::read_file(log, error_text);
+  return ended ? static_cast<long long>(code) : -1;
+}
+
+// Sets an environment variable of the driver (which the programs it starts
+// inherit) for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const wchar_t* name, const std::string& value) : name_(name) {
+    wchar_t old[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(name, old, MAX_PATH);
+    had_ = length > 0 && length < MAX_PATH;
+    if (had_) old_.assign(old, length);
+    SetEnvironmentVariableW(name, gui::wide(value).c_str());
+  }
+  ~ScopedVariable() { SetEnvironmentVariableW(name_, had_ ? old_.c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const wchar_t* name_;
+  bool had_ = false;
+  std::wstring old_;
+};
+
+}  // namespace
+
+GUI_TEST(options_go_to_appdata_when_the_program_folder_takes_no_files) {
+  // The session keeps a copy of both programs in a folder that takes no
+  // files (as Program Files for a player): the window saves its options
+  // under %APPDATA%\Ordwell\, reads them from there next time, and
+  // ordwell-cli.exe beside it reads the same file.
+  const std::string locked = gui::fixture("locked");
+  if (!gui::file_exists(locked + "\\ordwell.exe") || !gui::file_exists(locked + "\\ordwell-cli.exe")) {
+    GUI_SKIP("no folder that takes no files (the session needs chattr)");
+  }
+  Program scratch;  // only its fresh folder: %APPDATA% and the CLI's files
+  const std::string appdata = scratch.path("appdata");
+  GUI_REQUIRE(gui::make_directory(appdata));
+  ScopedVariable variable(L"APPDATA", appdata);
+  const std::string options = appdata + "\\Ordwell\\cfg_options.txt";
+
+  Program program;
+  program.run_from(locked + "\\ordwell.exe");
+  GUI_REQUIRE(program.start());
+  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kNoOptions + "  " + options + "\r\n");
+  GUI_REQUIRE(change_columns(program, "29"));
+  close_program(program);
+  // No box: the file was saved, where the log said.
+  std::string saved;
+  GUI_REQUIRE(gui::read_file(options, &saved));
+  GUI_CHECK(gui::contains(saved, "blanks_sets = 29 \r\n"));
+  GUI_CHECK(!gui::file_exists(locked + "\\cfg_options.txt"));
+
+  GUI_REQUIRE(program.start());
+  GUI_CHECK_EQ(log_text(program), std::string(kBanner) + kOptionsLoaded + "\r\n  " + options);
+  close_program(program);
+
+  GUI_REQUIRE(gui::write_file(scratch.path("in.cfg"), "seta r_mode 4\r\n"));
+  std::string said;
+  GUI_CHECK_EQ(run_console("\"" + locked + "\\ordwell-cli.exe\" -o out.cfg in.cfg", scratch.dir(), &said),
+               0);
+  GUI_CHECK(gui::contains(said, "Options file '" + options + "' successfully loaded."));
+  GUI_CHECK(gui::file_exists(scratch.path("out.cfg")));
 }

@@ -43,8 +43,14 @@ const CommandLineCase kCases[] = {
     {"third_after_quoted", "\"o.exe\" \"a\" \"b\" \"c\"", "o.exe", true, "a", true, "b"},
     {"empty_quoted_first", "\"o.exe\" \"\" b", "o.exe", true, "", true, "b"},
     {"empty_quoted_second", "\"o.exe\" a \"\"", "o.exe", true, "a", true, ""},
-    // Without any double quote the whole rest is the program path.
-    {"no_quote_at_all", "C:\\o.exe in.cfg", ":\\o.exe in.cfg", false, "", false, ""},
+    // A program path typed without quotes (a command prompt passes it so)
+    // ends at the first blank or tab; the arguments follow as usual.
+    {"unquoted_program", "C:\\o.exe in.cfg", "C:\\o.exe", true, "in.cfg", false, ""},
+    {"unquoted_program_two_paths", "ordwell.exe long.cfg out.cfg", "ordwell.exe", true,
+     "long.cfg", true, "out.cfg"},
+    {"unquoted_program_tab", "o.exe\t\"in put.cfg\"", "o.exe", true, "in put.cfg", false, ""},
+    {"unquoted_program_alone", "C:\\o.exe", "C:\\o.exe", false, "", false, ""},
+    {"unquoted_program_trailing_blank", "o.exe ", "o.exe", true, "", false, ""},
     // The separator is not examined: any byte will do.
     {"any_separator_byte", "\"o.exe\"Xin.cfg", "o.exe", true, "in.cfg", false, ""},
     // Nothing after the separator: an empty bare first argument.

@@ -1,4 +1,4 @@
-#include "shell/options_location.h"
+#include "options/options_place.h"
 
 #include <gtest/gtest.h>
 

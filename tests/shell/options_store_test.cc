@@ -1,4 +1,5 @@
 #include "shell/options_store.h"
+#include "options/options_place.h"
 
 #include <gtest/gtest.h>
 

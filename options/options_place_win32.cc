@@ -1,18 +1,18 @@
-#include "shell/options_place_win32.h"
+#include "options/options_place_win32.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
+#include "options/options_place.h"
 #include "platform/utf16_win32.h"
-#include "shell/options_location.h"
-#include "shell/options_store.h"
 
 namespace ordwell {
 namespace {
 
 // The one honest test of a folder: create a file there (and let it go).
 bool folder_takes_files(const std::wstring& folder) {
-  const std::wstring probe = folder + L"ordwell-write-test-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  const std::wstring probe =
+      folder + L"ordwell-write-test-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -50,9 +50,10 @@ std::string options_path(const std::string& program_path) {
   return choose_options_path(places);
 }
 
-void make_options_folder(const std::string& options_path) {
+bool make_options_folder(const std::string& options_path) {
   const std::wstring folder = folder_of(to_utf16(options_path));
-  if (!folder.empty()) CreateDirectoryW(folder.c_str(), nullptr);
+  if (folder.empty()) return true;
+  return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 }  // namespace ordwell

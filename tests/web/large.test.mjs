@@ -175,7 +175,10 @@ test('an option changed while a config converts counts for the result shown', as
   await page.setInputFiles('#config-file', large);
   await page.waitForSelector('#tidy-progress:not([hidden])');
   await page.fill('#opt-binds', '24');
-  await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  // The change marks the page busy at once; the run it starts may come
+  // after a result of the old options if that run ended before the change
+  // reached the page, so the test waits for the page to be done.
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])', { timeout: 120000 });
   assert.equal(await page.textContent('#tidy-status'), 'Tidied large.cfg (' +
     readFileSync(large).length.toLocaleString('en-US') + ' bytes).');
   // Bind values at column 24: "0" is followed by 23 blanks.

@@ -280,6 +280,43 @@ test('Copy puts the new config\'s text on the clipboard', async () => {
   assert.deepEqual(errors, []);
 });
 
+// A run that ends in the pause after an option changed (the page waits for
+// the typing to stop before it starts again) belongs to the old options and
+// is never shown.
+test('a result of options no longer on screen is never shown', async () => {
+  const { page, errors } = await browser.openPage();
+  // A worker that has converted once answers a small config well within the pause.
+  await pickConfig(page, example);
+  await page.evaluate(() => new Promise((changed) => {
+    window.shownResults = [];
+    const result = document.getElementById('result');
+    const binds = document.getElementById('opt-binds');
+    new MutationObserver(() => {
+      if (result.hidden) return;
+      if (result.getAttribute('aria-busy') === 'false') {
+        window.shownResults.push(document.getElementById('output').textContent);
+      }
+    }).observe(result, { attributes: true });
+    // The change follows as soon as the run of the default options has gone
+    // to the worker, before the worker can answer.
+    const started = new MutationObserver(() => {
+      if (result.getAttribute('aria-busy') !== 'true' || binds.value === '24') return;
+      started.disconnect();
+      binds.value = '24';
+      binds.dispatchEvent(new Event('input', { bubbles: true }));
+      changed();
+    });
+    started.observe(result, { attributes: true });
+    document.getElementById('paste-text').value = 'bind x "+jump"\r\n';
+    document.getElementById('paste-tidy').click();
+  }));
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])');
+  const shown = await page.evaluate(() => window.shownResults);
+  assert.ok(shown.length >= 1, 'a result was shown');
+  shown.forEach((output) => assert.match(output, /\tbind\t"x" {23}"\+jump" \r\n/));
+  assert.deepEqual(errors, []);
+});
+
 test('a config dropped on the page is tidied', async () => {
   const { page, errors } = await browser.openPage();
   const dropped = await page.evaluateHandle(() => {

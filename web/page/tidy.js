@@ -49,6 +49,10 @@
 
   // The config being shown: its name and bytes, and the last result.
   const current = { name: null, input: null, output: null, outputText: null, inputLines: null };
+  // Counts the conversions asked for (a config taken, an option changed): a
+  // result is shown only while it belongs to the latest, so the page never
+  // shows a config tidied with options that are no longer on screen.
+  const asked = { latest: 0 };
   // sort: the last report of a long sort in the worker ({ placed, total }).
   const progress = { delay: 0, tick: 0, started: 0, sort: null };
   let optionsPause = 0;
@@ -171,6 +175,7 @@
   // note: '' or a sentence for the status line after the result.
   function convert(note) {
     clearTimeout(optionsPause);
+    const ask = ++asked.latest;
     const name = current.name;
     const input = current.input;
     setBusy(true);
@@ -179,12 +184,15 @@
       if (!el.progress.hidden) showProgress();
     };
     return runner.run(input, kit.options.fields(), NOTE_LIMIT, sortProgress).then((result) => {
+      // Options changed while it ran: the run they start is pending.
+      if (ask !== asked.latest) return;
       setBusy(false);
       showResult(result);
       kit.setStatus(el.status, ['Tidied ' + name + ' (' + kit.count(input.length) + ' bytes).', note]
         .filter(Boolean).join(' '));
     }, (error) => {
       if (error instanceof kit.Stopped && error.reason === 'superseded') return;
+      if (ask !== asked.latest && !(error instanceof kit.Stopped)) return;
       setBusy(false);
       // What is shown no longer belongs to this config or these options.
       el.result.hidden = true;
@@ -255,7 +263,19 @@
     takePasted(text);
   });
 
-  el.cancel.addEventListener('click', () => runner.cancel());
+  el.cancel.addEventListener('click', () => {
+    clearTimeout(optionsPause);
+    // The run reports its own end; with none under way only the pause
+    // after a changed option was waiting.
+    if (runner.busy) {
+      runner.cancel();
+      return;
+    }
+    setBusy(false);
+    el.result.hidden = true;
+    current.output = null;
+    kit.setStatus(el.status, 'Cancelled: ' + current.name + ' was not tidied.');
+  });
   el.download.addEventListener('click', () => {
     if (current.output) kit.download(current.output, OUTPUT_PREFIX + current.name);
   });
@@ -263,7 +283,9 @@
 
   kit.options.onChange(() => {
     if (!current.input) return;
-    // Download and Copy wait for the new result from the first keystroke.
+    // Download and Copy wait for the new result from the first keystroke,
+    // and a run still going with the old options shows nothing.
+    asked.latest++;
     setBusy(true);
     clearTimeout(optionsPause);
     optionsPause = setTimeout(() => convert(''), OPTIONS_PAUSE_MS);

@@ -19,7 +19,8 @@ TEST_F(CliTest, ReportGivesTheLineNumberOfEachNote) {
   const CliResult r = run({"--report", "f.cfg", "-o", "out.cfg"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, with_paths(kMissingOptions) + kRunLines +
-                       "  4 lines not kept as written (--report lists them)\n"
+                       "  4 lines not kept as written: 1 dropped, 1 words ignored, 1 moved, 1 replaced "
+                       "(--report lists them)\n"
                        "f.cfg:2: replaced: bind x \"+attack\" (line 6 wins)\n"
                        "f.cfg:4: moved after the settings: vid_restart\n"
                        "f.cfg:5: dropped: seta cg_fov\n"

@@ -19,18 +19,20 @@ bool inline_value(const std::string& arg, const std::string& long_name, std::str
 std::string check_combination(const CliArguments& a) {
   const auto streams = std::count(a.files.begin(), a.files.end(), std::string(kStreamName));
   if (a.compare) {
-    if (a.has_output || a.in_place || a.save_options || a.check || a.diff) {
-      return "--compare cannot be used with -o, --in-place, --save-options, --check or --diff";
+    if (a.has_output || a.in_place || a.save_options || a.check || a.diff || a.list) {
+      return "--compare cannot be used with -o, --in-place, --save-options, --check, --diff "
+             "or --list";
     }
     if (a.files.size() != 2) return "--compare needs two FILEs";
   }
-  if ((a.check || a.diff) && (a.has_output || a.in_place || a.save_options)) {
-    return "--check and --diff write nothing: they cannot be used with -o, --in-place or "
-           "--save-options";
+  if ((a.check || a.diff || a.list) && (a.has_output || a.in_place || a.save_options)) {
+    return "--check, --diff and --list write nothing: they cannot be used with -o, "
+           "--in-place or --save-options";
   }
-  if (a.lint && (a.has_output || a.in_place || a.save_options || a.check || a.diff || a.compare)) {
+  if (a.lint &&
+      (a.has_output || a.in_place || a.save_options || a.check || a.diff || a.list || a.compare)) {
     return "--lint writes nothing: it cannot be used with -o, --in-place, --save-options, --check, "
-           "--diff or --compare";
+           "--diff, --list or --compare";
   }
   if (a.files.empty() && !a.save_options) return "missing FILE";
   if (streams > 1) return "'-' can be given only once";
@@ -118,12 +120,25 @@ class ArgumentReader {
       r.lint = true;
       r.lint_game = value;
       if (!is_game_setting(value)) r.error = "unknown game '" + value + "' (" + game_setting_names() + ")";
+    } else if (arg == "--list") {
+      r.list = true;
+    } else if (arg == "--color" || arg == "--colour") {
+      // As ls and grep take it: colour wherever the output goes.
+      r.colour = ColourChoice::kAlways;
+    } else if (inline_value(arg, "--color", value) || inline_value(arg, "--colour", value)) {
+      if (!parse_colour_choice(value, r.colour)) {
+        r.error = "--color takes auto, always or never, not '" + value + "'";
+      }
     } else if (arg == "--save-options") {
       r.save_options = true;
     } else if (arg == "--options") {
       if (take_value(arg, "a FILE", value)) set_options_file(value);
     } else if (inline_value(arg, "--options", value)) {
       set_options_file(value);
+    } else if (arg == "--stdin-filename") {
+      take_value(arg, "a NAME", r.stdin_name);
+    } else if (inline_value(arg, "--stdin-filename", value)) {
+      r.stdin_name = value;
     } else if (arg == "--output") {
       if (take_value(arg, "an OUTPUT", value)) set_output(value);
     } else if (inline_value(arg, "--output", value)) {
@@ -144,6 +159,8 @@ class ArgumentReader {
         result_.quiet = true;
       } else if (letter == 'i') {
         result_.in_place = true;
+      } else if (letter == 'l') {
+        result_.list = true;
       } else if (letter == 'o') {
         std::string value;
         if (i + 1 < arg.size()) {
@@ -177,6 +194,11 @@ CliArguments parse_arguments(const std::vector<CommandWord>& words,
     result.error = check_combination(result);
   }
   return result;
+}
+
+std::string shown_input_name(const CliArguments& cli, const std::string& input) {
+  if (input == kStreamName && !cli.stdin_name.empty()) return cli.stdin_name;
+  return input_display_name(input);
 }
 
 CliArguments parse_arguments(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/diff_colour.h"
 #include "runs/stream_names.h"
 
 namespace ordwell {
@@ -19,12 +20,17 @@ struct CliArguments {
   bool diff = false;   // --diff: print how each FILE would change, write nothing
   bool lint = false;   // --lint[=GAME]: print the game checks of each FILE, write nothing
   std::string lint_game;  // "" when the file decides
+  bool list = false;   // -l/--list: print the names of FILEs that would change
+  ColourChoice colour = ColourChoice::kAuto;  // --color=WHEN
   bool save_options = false;
   bool has_options_file = false;
   std::string options_file;
   bool has_output = false;
   std::string output;              // -o OUTPUT, as given ("-": standard output)
   std::vector<std::string> files;  // every FILE, as given (wildcards expanded)
+  // --stdin-filename NAME: standard input's name in notes and headers (an
+  // editor pipes the buffer of NAME); "" for "<stdin>".
+  std::string stdin_name;
   // Set when the command line cannot be used: why, in a few words.
   std::string error;
 };
@@ -44,6 +50,10 @@ class WildcardExpander {
   virtual ~WildcardExpander() = default;
   virtual std::vector<std::string> expand(const std::string& pattern) const = 0;
 };
+
+// How input is named in headers and notes: --stdin-filename's NAME for
+// "-" when given, else "<stdin>" for "-", else input itself.
+std::string shown_input_name(const CliArguments& cli, const std::string& input);
 
 // words: the arguments after the program name. Options and files may come
 // in any order; "--" ends the options; short options combine ("-qi").

@@ -26,7 +26,7 @@ bool write_stdout(const std::string& text) {
 
 FileCheck check_one(const CliArguments& cli, const std::string& input, const Settings& settings,
                     bool colour, TerminalLog& log) {
-  const std::string name = input_display_name(input);
+  const std::string name = shown_input_name(cli, input);
   std::string bytes;
   const std::vector<std::string> problem = read_text_config(input, bytes);
   if (!problem.empty()) {
@@ -40,6 +40,10 @@ FileCheck check_one(const CliArguments& cli, const std::string& input, const Set
   if (result.output == bytes) return FileCheck::kTidy;
 
   if (cli.check) log.always_line("Would change: " + name);
+  if (cli.list && !write_stdout(name + "\n")) {
+    log.always_line("Error: Can't write to standard output.");
+    return FileCheck::kTrouble;
+  }
   if (cli.diff) {
     // A UTF-16 config is shown as its text, which is what the tidied text
     // is made from.
@@ -59,7 +63,7 @@ FileCheck check_one(const CliArguments& cli, const std::string& input, const Set
 }  // namespace
 
 int run_check(const CliArguments& cli, const Settings& settings, TerminalLog& log) {
-  const bool colour = cli.diff && colour_wanted(stdout);
+  const bool colour = cli.diff && colour_wanted(stdout, cli.colour);
   bool trouble = false;
   bool changes = false;
   for (const std::string& input : cli.files) {

@@ -28,13 +28,13 @@ std::string compare_text(const std::string& a, const std::string& b, const Compa
 }
 
 int run_compare(const std::string& a, const std::string& b, const Settings& settings,
-                TerminalLog& log) {
+                TerminalLog& log, ColourChoice colour) {
   std::string a_bytes;
   std::string b_bytes;
   if (!read_side(a, a_bytes, log) || !read_side(b, b_bytes, log)) return kCompareTrouble;
   const CompareResult result = compare_configs(a_bytes, b_bytes, settings);
   std::string text = compare_text(a, b, result);
-  if (colour_wanted(stdout)) text = paint_diff(text, kCompareHeaderLines);
+  if (colour_wanted(stdout, colour)) text = paint_diff(text, kCompareHeaderLines);
   const std::size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
   if (std::fflush(stdout) != 0 || written != text.size()) {
     log.always_line("Error: Can't write to standard output.");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/diff_colour.h"
 #include "cli/terminal_log.h"
 #include "common/settings.h"
 #include "engine/compare.h"
@@ -19,8 +20,9 @@ constexpr int kCompareTrouble = 2;
 // for "-") and the differences.
 std::string compare_text(const std::string& a, const std::string& b, const CompareResult& result);
 
-// a, b: files, or "-" for standard input. Errors go to log (always shown).
+// a, b: files, or "-" for standard input. Errors go to log (always shown);
+// colour: --color's choice for the differences.
 int run_compare(const std::string& a, const std::string& b, const Settings& settings,
-                TerminalLog& log);
+                TerminalLog& log, ColourChoice colour = ColourChoice::kAuto);
 
 }  // namespace ordwell

@@ -25,7 +25,21 @@ bool colour_allowed(const char* no_color_value) {
   return no_color_value == nullptr || no_color_value[0] == '\0';
 }
 
-bool colour_wanted(std::FILE* stream) {
+bool parse_colour_choice(const std::string& word, ColourChoice& choice) {
+  if (word == "auto" || word == "tty" || word == "if-tty") {
+    choice = ColourChoice::kAuto;
+  } else if (word == "always" || word == "yes" || word == "force") {
+    choice = ColourChoice::kAlways;
+  } else if (word == "never" || word == "no" || word == "none") {
+    choice = ColourChoice::kNever;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool colour_wanted(std::FILE* stream, ColourChoice choice) {
+  if (choice != ColourChoice::kAuto) return choice == ColourChoice::kAlways;
   return colour_allowed(std::getenv("NO_COLOR")) && is_colour_terminal(stream);
 }
 

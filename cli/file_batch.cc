@@ -139,16 +139,18 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
   // Every output is complete on disk before its name moves; the folders'
   // new names are flushed once, when the batch ends.
   BatchFileWriter writer;
+  BatchTotal total;
   for (std::size_t i = 0; i < cli.files.size(); ++i) {
     const std::string& input = cli.files[i];
     // head and tail name each file this way when given several; quiet keeps
     // it with the run's log, shown only when the run fails.
-    if (several) log.append(("==> " + input_display_name(input) + " <==\r\n").c_str());
+    if (several) log.append(("==> " + shown_input_name(cli, input) + " <==\r\n").c_str());
     if (source[i] >= 0) {
       const std::string& owner = cli.files[static_cast<std::size_t>(source[i])];
       log.append(("Skipped: the output of " + owner + "\r\n").c_str());
       log.release(false);
       if (ahead) ahead->written(i);
+      total.skip();
       continue;
     }
     RunOutcome outcome;
@@ -169,15 +171,17 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
     if (ahead) ahead->written(i);
     log.release(!outcome.success);
     if (!outcome.success) all_succeeded = false;
+    total.count(outcome.success, noted_line_count(outcome.notes) + outcome.unlisted_note_lines);
     const std::string summary =
         notes_summary(outcome.notes, outcome.unlisted_note_lines, outcome.comment_lines_left_out);
     if (!summary.empty()) log.progress_line(summary);
     if (cli.report) {
-      for (const std::string& line : report_lines(input_display_name(input), outcome.notes)) {
+      for (const std::string& line : report_lines(shown_input_name(cli, input), outcome.notes)) {
         log.always_line(line);
       }
     }
   }
+  if (several) log.progress_line(total.text());
   return all_succeeded;
 }
 

@@ -90,7 +90,7 @@ int run(int argc, char** argv) {
 
   // --compare, --check and --diff print their findings; progress would be
   // noise among them.
-  const bool findings = cli.compare || cli.check || cli.diff || cli.lint;
+  const bool findings = cli.compare || cli.check || cli.diff || cli.list || cli.lint;
   ordwell::TerminalLog log(stderr, cli.quiet || findings);
   ordwell::TerminalSaveErrors save_errors(log);
   const ordwell::OptionsLoad options_found =
@@ -98,15 +98,24 @@ int run(int argc, char** argv) {
   if (!options_found.usage_error.empty()) return usage_error(options_found.usage_error);
   log.release(options_found.warn);
 
-  if (cli.compare) return ordwell::run_compare(cli.files[0], cli.files[1], settings, log);
-  if (cli.check || cli.diff) return ordwell::run_check(cli, settings, log);
+  if (cli.compare) {
+    return ordwell::run_compare(cli.files[0], cli.files[1], settings, log, cli.colour);
+  }
+  if (cli.check || cli.diff || cli.list) return ordwell::run_check(cli, settings, log);
   if (cli.lint) return ordwell::run_lint(cli, log);
 
   int status = kExitSuccess;
   if (!cli.files.empty() && !ordwell::tidy_file_batch(cli, settings, log)) status = kExitFailure;
-  if (cli.save_options && (!make_options_folder(options, save_errors) ||
-                           !ordwell::save_options(settings, options_found.status, save_errors))) {
-    status = kExitFailure;
+  if (cli.save_options) {
+    if (!make_options_folder(options, save_errors) ||
+        !ordwell::save_options(settings, options_found.status, save_errors)) {
+      status = kExitFailure;
+    } else {
+      // Which file holds them now, as the first run's line said where it would be.
+      const bool created = options_found.status == ordwell::OptionsFileStatus::kMissing;
+      log.progress_line((created ? "Created options file '" : "Saved options file '") +
+                        options.path + "'.");
+    }
   }
   log.end_line();
   return status;

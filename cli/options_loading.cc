@@ -1,5 +1,7 @@
 #include "cli/options_loading.h"
 
+#include "platform/file_kind.h"
+
 namespace ordwell {
 namespace {
 
@@ -20,19 +22,36 @@ OptionsLoad load_cli_options(Settings& settings, OptionsPlace place, bool will_s
                              ProgressLog& log) {
   StringLog said;
   OptionsLoad load;
-  load.status = load_options(settings, said);
+  OptionsRead found;
+  load.status = load_options(settings, said, &found);
   const std::string& path = settings.options_path;
   const std::string quoted = "'" + path + "'";
   const bool named = place == OptionsPlace::kNamed;
   switch (load.status) {
     case OptionsFileStatus::kLoaded:
+      // A blank file named on purpose is as good as a typo; --save-options
+      // fills it, as it creates a missing one. /dev/null (a device) is the
+      // usual way to say "the defaults".
+      if (named && !found.found_section && !will_save &&
+          output_kind(path.c_str()) != OutputKind::kSpecial) {
+        load.usage_error = quoted + " is not an options file: it is empty";
+        break;
+      }
       log.append(("Options file " + quoted + " successfully loaded.\r\n").c_str());
+      // Hand-edited files: a misspelt key would otherwise pass unseen.
+      for (const OptionsProblem& problem : found.problems) {
+        log.append((path + ":" + std::to_string(problem.line) + ": " + problem.text + "\r\n").c_str());
+        load.warn = true;
+      }
       break;
     case OptionsFileStatus::kMissing:
       if (named && !will_save) {
         load.usage_error = "options file " + quoted + " not found (--save-options creates it)";
       } else {
-        log.append(("Couldn't find file " + quoted + ", using default options.\r\n").c_str());
+        // The first run on a machine: nothing is wrong.
+        log.append(("Using the default options (" + quoted +
+                    " does not exist yet; --save-options creates it).\r\n")
+                       .c_str());
       }
       break;
     case OptionsFileStatus::kUnreadable: {

@@ -50,10 +50,11 @@ OptionsRead apply_options_text(Settings& settings, std::string_view bytes) {
   OptionsRead read;
   read.found_section = reader.found_section();
   read.has_content = reader.has_content();
+  read.problems = reader.problems();
   return read;
 }
 
-OptionsFileStatus load_options(Settings& settings, ProgressLog& log) {
+OptionsFileStatus load_options(Settings& settings, ProgressLog& log, OptionsRead* found) {
   apply_default_options(settings);
   clear_system_error();
   std::FILE* file = open_for_reading(settings.options_path.c_str());
@@ -94,6 +95,11 @@ OptionsFileStatus load_options(Settings& settings, ProgressLog& log) {
 
   reader.finish();
   settings = read;
+  if (found != nullptr) {
+    found->found_section = reader.found_section();
+    found->has_content = reader.has_content();
+    found->problems = reader.problems();
+  }
   log.append(kLoadedMessage);
   return reader.found_section() || !reader.has_content() ? OptionsFileStatus::kLoaded
                                                          : OptionsFileStatus::kNotUnderstood;

@@ -6,9 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/progress_log.h"
 #include "common/settings.h"
+#include "options/options_lines.h"
 #include "platform/file_writer.h"
 
 namespace ordwell {
@@ -39,6 +41,7 @@ enum class OptionsFileStatus {
 struct OptionsRead {
   bool found_section = false;  // an [options] or [prefixes] line was seen
   bool has_content = false;    // a byte other than blanks and line ends
+  std::vector<OptionsProblem> problems;  // unknown keys and bad values
 };
 
 // Applies the lines of an options file's bytes to settings (over whatever
@@ -53,8 +56,10 @@ OptionsRead apply_options_text(Settings& settings, std::string_view bytes);
 // or "Couldn't read file '<name>', using default options.\r\n" and the
 // detail line "  <path>: <reason>\r\n" when it exists but could not be read
 // (the defaults then, and the built-in prefixes). The file is read in
-// chunks; memory stays bounded whatever it holds.
-OptionsFileStatus load_options(Settings& settings, ProgressLog& log);
+// chunks; memory stays bounded whatever it holds. found, when given, tells
+// what a file that was read held (a blank file loads as the defaults, but a
+// file named on purpose must hold options).
+OptionsFileStatus load_options(Settings& settings, ProgressLog& log, OptionsRead* found = nullptr);
 
 // The whole options file for settings. An empty prefix list is filled with
 // the built-in prefixes first (the file never holds an empty list).

@@ -65,17 +65,39 @@ void take_intro(Settings& s, const char* text) {
   s.intro_msg[length] = '\0';
 }
 
-void apply_option_line(Settings& s, const char* text) {
+// The key of a cleaned line: what stands before "=" (the whole line without one).
+std::string key_of(const char* text) {
+  const char* equals = std::strchr(text, '=');
+  return equals != nullptr ? std::string(text, static_cast<std::size_t>(equals - text)) : text;
+}
+
+// A number-valued line is read from its first digits wherever they stand;
+// one without any reads as 0, which is worth telling.
+std::string number_problem(const char* text) {
+  const char* equals = std::strchr(text, '=');
+  const char* value = equals != nullptr ? equals + 1 : "";
+  for (const char* c = value; *c != '\0'; ++c) {
+    if (*c >= '0' && *c <= '9') return std::string();
+  }
+  return "bad value '" + std::string(value) + "' for '" + key_of(text) + "' (read as 0)";
+}
+
+// Applies one line of [options]; returns "" or what is wrong with it.
+std::string apply_option_line(Settings& s, const char* text) {
   if (begins_with(text, "intro_msg")) {
     take_intro(s, text);
   } else if (begins_with(text, "set")) {  // seta, and setup or anything alike
     s.seta = flag_value(text) ? 1 : 0;
+    return number_problem(text);
   } else if (begins_with(text, "no_sort")) {
     s.no_sort = flag_value(text) ? 1 : 0;
+    return number_problem(text);
   } else if (begins_with(text, "no_unbindall")) {
     s.no_unbindall = flag_value(text) ? 1 : 0;
+    return number_problem(text);
   } else if (begins_with(text, "keep_comments")) {
     s.keep_comments = flag_value(text) ? 1 : 0;
+    return number_problem(text);
   } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
     if (begins_with(column, "sets")) {
@@ -84,8 +106,14 @@ void apply_option_line(Settings& s, const char* text) {
       s.blanks_binds = column_value(column);
     } else if (begins_with(column, "aliases")) {
       s.blanks_aliases = column_value(column);
+    } else {
+      return "unknown key '" + key_of(text) + "'";
     }
+    return number_problem(text);
+  } else {
+    return "unknown key '" + key_of(text) + "'";
   }
+  return std::string();
 }
 
 }  // namespace
@@ -97,8 +125,12 @@ void OptionsLineReader::feed(std::string_view text) {
       // CR LF leaves an empty piece between the two, and empty pieces do
       // nothing.
       end_piece();
+      if (c == '\r' || !after_cr_) ++line_;
+      after_cr_ = c == '\r';
+      piece_problem_told_ = false;
       continue;
     }
+    after_cr_ = false;
     piece_.push_back(c);
     if (piece_.size() == kOptionsLinePiece) end_piece();
   }
@@ -124,10 +156,15 @@ OptionsLineReader::Section OptionsLineReader::handle_line(char* text) {
   switch (state_) {
     case Section::kOutside:
       break;
-    case Section::kOptions:
-      if (prefixes_header) break;
-      apply_option_line(settings_, text);
+    case Section::kOptions: {
+      if (prefixes_header || options_header) break;
+      std::string problem = apply_option_line(settings_, text);
+      if (!problem.empty() && !piece_problem_told_) {
+        problems_.push_back(OptionsProblem{line_, std::move(problem)});
+        piece_problem_told_ = true;
+      }
       return state_;
+    }
     case Section::kPrefixes:
       if (options_header) break;
       if (is_control_or_high(text[0])) return state_;

@@ -206,9 +206,6 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
               target.to_stdout ? std::string(kStdoutName) : target.path, kNotWrittenReason);
     return outcome;
   }
-  outcome.notes = std::move(converted.notes);
-  outcome.unlisted_note_lines = converted.unlisted_note_lines;
-  outcome.comment_lines_left_out = converted.comment_lines_left_out;
   outcome.used_default_prefixes = converted.used_default_prefixes;
   const std::string& document = converted.document;
 
@@ -227,6 +224,10 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   }
   log.append("Done. Success!\r\n");
   if (target.derived) log.append(("  Written to " + target.path + "\r\n").c_str());
+  // The notes describe a written file: a failed write has none to show.
+  outcome.notes = std::move(converted.notes);
+  outcome.unlisted_note_lines = converted.unlisted_note_lines;
+  outcome.comment_lines_left_out = converted.comment_lines_left_out;
   outcome.success = true;
   return outcome;
 }

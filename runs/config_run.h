@@ -37,6 +37,7 @@ struct RunRequest {
 
 struct RunOutcome {
   bool success = false;  // the run ended with "Done. Success!"
+  // The notes, only for a run that wrote its file.
   std::vector<Note> notes;
   std::size_t unlisted_note_lines = 0;     // noted lines beyond those listed
   std::size_t comment_lines_left_out = 0;  // lines with a comment not kept

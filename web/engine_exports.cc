@@ -17,6 +17,7 @@
 #include "engine/notes.h"
 #include "engine/sort_progress.h"
 #include "options/options_file.h"
+#include "runs/binary_input.h"
 #include "web/options_fields.h"
 
 // Hands each report of a long sort to the script's Module.onSortProgress,
@@ -163,6 +164,15 @@ EMSCRIPTEN_KEEPALIVE const char* ow_settings_options_file(PageSettings* page) {
 
 EMSCRIPTEN_KEEPALIVE std::size_t ow_settings_text_size(const PageSettings* page) {
   return page->text.size();
+}
+
+// "" for text, else why the bytes are no config ("Error: Not a text config
+// (NUL byte at offset N)."), as the command line refuses them. The text
+// lasts until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ow_not_text_error(const char* input, std::size_t size) {
+  static std::string error;
+  error = ordwell::not_text_error(bytes(input, size));
+  return error.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE ConversionResult* ow_convert(const PageSettings* page, const char* input,

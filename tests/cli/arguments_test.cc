@@ -9,6 +9,7 @@ namespace ordwell_test {
 namespace {
 
 using ordwell::CliArguments;
+using ordwell::ColourChoice;
 using ordwell::parse_arguments;
 
 TEST(CliArguments, OptionsAndFilesInAnyOrder) {
@@ -110,6 +111,26 @@ TEST(CliArguments, CheckAndDiff) {
   EXPECT_EQ(parse_arguments({"--diff", "--report", "--options", "o.txt", "a.cfg"}).error, "");
 }
 
+TEST(CliArguments, ListAndColour) {
+  const CliArguments a = parse_arguments({"-ql", "a.cfg"});
+  EXPECT_EQ(a.error, "");
+  EXPECT_TRUE(a.list);
+  EXPECT_TRUE(a.quiet);
+  EXPECT_EQ(a.colour, ColourChoice::kAuto);
+  struct Row {
+    const char* word;
+    ColourChoice colour;
+  };
+  const Row rows[] = {{"--color=always", ColourChoice::kAlways}, {"--color=never", ColourChoice::kNever},
+                      {"--colour=auto", ColourChoice::kAuto},    {"--color", ColourChoice::kAlways},
+                      {"--color=no", ColourChoice::kNever},     {"--color=force", ColourChoice::kAlways}};
+  for (const Row& row : rows) {
+    const CliArguments c = parse_arguments({"--diff", row.word, "a.cfg"});
+    EXPECT_EQ(c.error, "") << row.word;
+    EXPECT_EQ(c.colour, row.colour) << row.word;
+  }
+}
+
 struct BadCase {
   std::vector<std::string> args;
   std::string error;
@@ -133,18 +154,28 @@ TEST(CliArguments, Errors) {
       {{"--compare", "a.cfg", "b.cfg", "c.cfg"}, "--compare needs two FILEs"},
       {{"--compare", "-", "-"}, "'-' can be given only once"},
       {{"--compare", "a.cfg", "b.cfg", "-o", "c.cfg"},
-       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check, --diff or --list"},
       {{"--compare", "-i", "a.cfg", "b.cfg"},
-       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check, --diff or --list"},
       {{"--compare", "--check", "a.cfg", "b.cfg"},
-       "--compare cannot be used with -o, --in-place, --save-options, --check or --diff"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check, --diff or --list"},
       {{"--check", "-i", "a.cfg"},
-       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+       "--check, --diff and --list write nothing: they cannot be used with -o, --in-place or "
+       "--save-options"},
       {{"--diff", "a.cfg", "-o", "b.cfg"},
-       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+       "--check, --diff and --list write nothing: they cannot be used with -o, --in-place or "
+       "--save-options"},
       {{"--check", "--save-options", "a.cfg"},
-       "--check and --diff write nothing: they cannot be used with -o, --in-place or --save-options"},
+       "--check, --diff and --list write nothing: they cannot be used with -o, --in-place or "
+       "--save-options"},
       {{"--check"}, "missing FILE"},
+      {{"-l", "-i", "a.cfg"},
+       "--check, --diff and --list write nothing: they cannot be used with -o, --in-place or "
+       "--save-options"},
+      {{"--compare", "--list", "a.cfg", "b.cfg"},
+       "--compare cannot be used with -o, --in-place, --save-options, --check, --diff or --list"},
+      {{"--color=sometimes", "a.cfg"}, "--color takes auto, always or never, not 'sometimes'"},
+      {{"--color=", "a.cfg"}, "--color takes auto, always or never, not ''"},
       {{"-qx", "a.cfg"}, "unknown option '-x' in '-qx'"},
       {{"a.cfg", "-qo"}, "-o needs an OUTPUT"},
       {{"--quiet=yes", "a.cfg"}, "unknown option '--quiet=yes'"},

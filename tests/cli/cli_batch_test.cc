@@ -118,7 +118,14 @@ TEST_F(CliBatchTest, TellsAndWritesWhatRunsOfOneFileDo) {
     set_up(files);
     for (const BatchFile& file : files) args.push_back(file.name);
     const CliResult batch = run(CliRun{args, standard_input_of(files), false, {}, false});
-    EXPECT_EQ(batch.err, expected_err);
+    // A batch ends with its total line, which no single run has.
+    std::string batch_err = batch.err;
+    if (!quiet) {
+      const std::size_t total = batch_err.rfind("\nTotal: " + std::to_string(files.size()) + " files, ");
+      ASSERT_NE(total, std::string::npos) << batch_err;
+      batch_err.erase(total + 1);
+    }
+    EXPECT_EQ(batch_err, expected_err);
     EXPECT_EQ(batch.out, expected_out);
     EXPECT_EQ(batch.status, expected_status);
     EXPECT_EQ(outputs(files), expected_outputs);

@@ -46,7 +46,8 @@ std::string utf16le_with_mark(const std::string& ascii) {
 const std::string kSuccess = "Closing files...Done. Success!\n";
 const std::string kDerived = "No output config file name was selected, generating...Done.\n";
 const std::string kCannotOpen = "Openning files...Error: Can't open for read.\n";
-const std::string kNotedSummary = "  2 lines not kept as written (--report lists them)\n";
+// Line 2 now runs after the settings, line 1 is replaced by line 3.
+const std::string kNotedSummary = "  2 lines not kept as written: 1 moved, 1 replaced (--report lists them)\n";
 const std::string kNotedReport =
     "n.cfg:1: replaced: bind x \"+attack\" (line 3 wins)\n"
     "n.cfg:2: moved after the settings: vid_restart\n";
@@ -70,6 +71,23 @@ TEST_F(CliTest, Cases) {
        {{"b.cfg", kInput}}, {"missing.cfg", "b.cfg"}, "", 1,
        {}, {"==> missing.cfg <==\n" + kDerived + kCannotOpen, "==> b.cfg <==\n" + kDerived + kRunLines}, {},
        {{"a_b.cfg", kSetLine}}, {"a_missing.cfg"}},
+      {"a batch ends with its total",
+       {{"n.cfg", kNotedInput}, {"in.cfg", kInput}}, {"n.cfg", "missing.cfg", "in.cfg"}, "", 1,
+       {}, {kNotedSummary + "==> missing.cfg <==\n", kRunLines + "  Written to a_in.cfg\n"
+            "Total: 3 files, 2 tidied, 1 failed, 2 lines not kept as written\n"}, {},
+       {{"a_in.cfg", kSetLine}}, {}},
+      {"-q leaves the total out",
+       {{"in.cfg", kInput}, {"b.cfg", kInput}}, {"-q", "in.cfg", "b.cfg"}, "", 0,
+       {}, {}, {"Total"},
+       {{"a_b.cfg", kSetLine}}, {}},
+      {"--stdin-filename names standard input in the notes",
+       {}, {"-q", "--report", "--stdin-filename", "maps/q3config.cfg", "-"}, kNotedInput, 0,
+       {"// End Of File"}, {"maps/q3config.cfg:1: replaced: bind x \"+attack\" (line 3 wins)\n"}, {"<stdin>"},
+       {}, {}},
+      {"--stdin-filename=NAME names standard input for --list",
+       {}, {"--list", "--stdin-filename=x.cfg", "-"}, kInput, 1,
+       {"x.cfg\n"}, {}, {"<stdin>"},
+       {}, {}},
       {"- reads standard input and writes standard output",
        {}, {"-"}, kInput, 0,
        {kSetLine, kBindLine, "// End Of File \r\n"}, {kMissingOptions + kRunLines}, {"generating"},
@@ -92,11 +110,11 @@ TEST_F(CliTest, Cases) {
        {}, {"missing.cfg"}},
       {"-q prints nothing for runs that succeed",
        {{"in.cfg", kInput}, {"n.cfg", kNotedInput}}, {"-q", "in.cfg", "n.cfg"}, "", 0,
-       {}, {}, {"Couldn't find", "Openning", "==>", "not kept"},
+       {}, {}, {"default options", "Openning", "==>", "not kept"},
        {{"a_in.cfg", kSetLine}}, {}},
       {"-q still shows the run that failed",
        {{"in.cfg", kInput}}, {"-q", "missing.cfg", "in.cfg"}, "", 1,
-       {}, {"==> missing.cfg <==\n" + kDerived + kCannotOpen}, {"in.cfg <==", "Success", "Couldn't find"},
+       {}, {"==> missing.cfg <==\n" + kDerived + kCannotOpen}, {"in.cfg <==", "Success", "default options"},
        {{"a_in.cfg", kSetLine}}, {}},
       {"-q shows a stream that cannot be read",
        {}, {"-q", "missing.cfg", "-o", "-"}, "", 1,
@@ -115,6 +133,28 @@ TEST_F(CliTest, Cases) {
        {"-q", "--options", "notes.txt", "--save-options", "in.cfg"}, "", 2,
        {}, {"ordwell-cli: 'notes.txt' is not an options file: no [options] or [prefixes] line\n"}, {},
        {{"notes.txt", "my notes\n"}}, {"a_in.cfg"}},
+      {"--options naming an empty file stops the run",
+       {{"in.cfg", kInput}, {"empty.txt", ""}}, {"--options", "empty.txt", "in.cfg"}, "", 2,
+       {}, {"ordwell-cli: 'empty.txt' is not an options file: it is empty\n"}, {"Openning", "loaded"},
+       {{"empty.txt", ""}}, {"a_in.cfg"}},
+      {"--options naming a file of blank lines stops the run",
+       {{"in.cfg", kInput}, {"blank.txt", "\r\n  \n\t\r\n"}}, {"-q", "--options", "blank.txt", "in.cfg"}, "", 2,
+       {}, {"ordwell-cli: 'blank.txt' is not an options file: it is empty\n"}, {"Openning"},
+       {{"blank.txt", "\r\n  \n\t\r\n"}}, {"a_in.cfg"}},
+      {"--save-options fills an empty file named by --options",
+       {{"in.cfg", kInput}, {"empty.txt", ""}}, {"-q", "--options", "empty.txt", "--save-options", "in.cfg"}, "", 0,
+       {}, {}, {"ordwell-cli:"},
+       {{"empty.txt", "[options]"}, {"a_in.cfg", kSetLine}}, {}},
+      {"unknown keys and bad values are warned with their line, the rest counts",
+       {{"in.cfg", kInput}, {"o.txt", "[options]\r\nblanks_binds = 24\r\nbogus_key = 1\r\nno_sort = yes\r\n"}},
+       {"-q", "--options", "o.txt", "in.cfg"}, "", 0,
+       {}, {"o.txt:3: unknown key 'bogus_key'\no.txt:4: bad value 'yes' for 'no_sort' (read as 0)\n"}, {"o.txt:2:"},
+       {{"a_in.cfg", "\tbind\t\"x\"" + std::string(23, ' ') + "\"+attack\" \r\n"}}, {}},
+      {"the options file's lines are counted as CR, LF and CR LF end them",
+       {{"in.cfg", kInput}, {"o.txt", "// mine\r[options]\n\r\nblanks_typo=4\r\n[prefixes]\nnot_a_key\n"}},
+       {"--options", "o.txt", "in.cfg"}, "", 0,
+       {}, {loaded_options("o.txt") + "o.txt:4: unknown key 'blanks_typo'\n"}, {"not_a_key"},
+       {{"a_in.cfg", kSetLine}}, {}},
       {"--options naming a missing file stops the run",
        {{"in.cfg", kInput}}, {"--options", "typo.txt", "in.cfg"}, "", 2,
        {}, {"ordwell-cli: options file 'typo.txt' not found (--save-options creates it)\n"}, {"Openning"},
@@ -125,15 +165,19 @@ TEST_F(CliTest, Cases) {
        {}, {"a_in.cfg"}},
       {"--options naming a missing file with --save-options creates it",
        {{"in.cfg", kInput}}, {"--options", "new.txt", "--save-options", "in.cfg"}, "", 0,
-       {}, {missing_options("new.txt") + kDerived + kRunLines}, {},
+       {}, {missing_options("new.txt") + kDerived + kRunLines, "Success!\n  Written to a_in.cfg\nCreated options file 'new.txt'.\n"}, {},
        {{"new.txt", "[options] \r\n"}, {"a_in.cfg", kSetLine}}, {}},
+      {"--save-options names the file it saved",
+       {{"o.txt", "[options]\nblanks_binds=24\n"}}, {"--options", "o.txt", "--save-options"}, "", 0,
+       {}, {loaded_options("o.txt") + "Saved options file 'o.txt'.\n"}, {"Created"},
+       {{"o.txt", "blanks_binds = 24 \r\n"}}, {}},
       {"combined short options: -qi",
        {{"p.cfg", kInput}}, {"-qi", "p.cfg"}, "", 0,
-       {}, {}, {"Openning", "Couldn't find"},
+       {}, {}, {"Openning", "default options"},
        {{"p.cfg", kSetLine}}, {"a_p.cfg"}},
       {"one noted line is 1 line",
        {{"one.cfg", "bind x \"+attack\"\ncg_fov\n"}}, {"one.cfg", "-o", "out.cfg"}, "", 0,
-       {}, {kSuccess + "  1 line not kept as written (--report lists them)\n"}, {},
+       {}, {kSuccess + "  1 line not kept as written: 1 dropped (--report lists them)\n"}, {},
        {}, {}},
       {"a FILE with NUL bytes is refused and nothing is written",
        {{"ls", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)}}, {"ls"}, "", 1,
@@ -300,7 +344,7 @@ TEST_F(CliTest, OptionsFileInTheUserFolder) {
 TEST_F(CliTest, SaveOptionsCreatesTheUserFolder) {
   CliResult r = run({"--save-options"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, missing_options(user_options()));
+  EXPECT_EQ(r.err, missing_options(user_options()) + "Created options file '" + user_options() + "'.\n");
   const std::string saved = read_file(user_options());
   EXPECT_TRUE(contains(saved, "[options] \r\n"));
   EXPECT_TRUE(contains(saved, "seta = 0 \r\n"));
@@ -328,7 +372,8 @@ TEST_F(CliTest, SaveOptionsBesideTheProgramWhenTheFileIsThere) {
   write("cfg_options.txt", "");
   CliResult r = run({"--save-options"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, loaded_options(work_ + "/cfg_options.txt"));
+  EXPECT_EQ(r.err, loaded_options(work_ + "/cfg_options.txt") + "Saved options file '" + work_ +
+                       "/cfg_options.txt'.\n");
   EXPECT_TRUE(contains(read("cfg_options.txt"), "[options] \r\n"));
   EXPECT_FALSE(file_exists(user_options()));
 }

@@ -115,5 +115,62 @@ TEST_F(CliCheckTest, DiffColoursOnATerminal) {
   EXPECT_FALSE(contains(r.out, "\x1b")) << r.out;
 }
 
+// -l/--list: the names of the FILEs that would change, one a line on
+// standard output, as gofmt -l and prettier -l print them for scripts.
+TEST_F(CliCheckTest, ListPrintsTheNamesThatWouldChange) {
+  write_pair();
+  write("second.cfg", kUntidy);
+  CliResult r = run({"-l", "untidy.cfg", "tidy.cfg", "second.cfg"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "untidy.cfg\nsecond.cfg\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(work_files(), (std::vector<std::string>{"second.cfg", "tidy.cfg", "untidy.cfg"}));
+
+  r = run({"--list", "tidy.cfg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+
+  r = run({"-l", "missing.cfg", "untidy.cfg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "untidy.cfg\n");
+  EXPECT_TRUE(contains(r.err, "Error: Can't open for read.\n  missing.cfg: ")) << r.err;
+
+  r = run({"-l", "-o", "out.cfg", "untidy.cfg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(contains(r.err, "--list write nothing")) << r.err;
+}
+
+// --color=WHEN decides for the terminal and NO_COLOR; auto follows them.
+TEST_F(CliCheckTest, ColorChoosesTheColours) {
+  struct Row {
+    std::vector<std::string> colour_args;
+    std::vector<std::string> env;
+    bool terminal;
+    bool coloured;
+  };
+  const Row rows[] = {
+      {{}, {"TERM=xterm"}, false, false},
+      {{"--color=auto"}, {"TERM=xterm"}, true, true},
+      {{"--color=always"}, {"TERM=xterm"}, false, true},
+      {{"--color"}, {"TERM=xterm"}, false, true},
+      {{"--color=always"}, {"TERM=xterm", "NO_COLOR=1"}, true, true},
+      {{"--colour=never"}, {"TERM=xterm"}, true, false},
+      {{"--color=auto"}, {"TERM=xterm", "NO_COLOR=1"}, true, false},
+  };
+  write_pair();
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.colour_args;
+    args.insert(args.end(), {"--diff", "untidy.cfg"});
+    const CliResult r = run(CliRun{args, "", false, row.env, row.terminal});
+    const std::string what = (row.colour_args.empty() ? "(none)" : row.colour_args[0]) +
+                             (row.terminal ? " on a terminal" : " into a pipe");
+    EXPECT_EQ(r.status, 1) << what << ": " << r.err;
+    EXPECT_EQ(contains(r.out, "\x1b[31m-set cg_fov \"90\"\x1b[m"), row.coloured) << what << ": " << r.out;
+  }
+  const CliResult bad = run({"--color=sometimes", "--diff", "untidy.cfg"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(contains(bad.err, "--color takes auto, always or never, not 'sometimes'")) << bad.err;
+}
+
 }  // namespace
 }  // namespace ordwell_test

@@ -22,7 +22,7 @@ inline const std::string kNotedInput = "bind x \"+attack\"\nvid_restart\nbind x 
 // the runs' XDG_CONFIG_HOME and "@WORK@" for the program's folder
 // (CliTest::with_paths).
 inline std::string missing_options(const std::string& path) {
-  return "Couldn't find file '" + path + "', using default options.\n";
+  return "Using the default options ('" + path + "' does not exist yet; --save-options creates it).\n";
 }
 inline std::string loaded_options(const std::string& path) {
   return "Options file '" + path + "' successfully loaded.\n";

@@ -183,5 +183,25 @@ TEST_F(FileSizeLimitTest, IsReportedLikeAFullDisk) {
   EXPECT_EQ(entries(), (Names{"in.cfg", "out.cfg"}));
 }
 
+// The notes summary belongs to a run that wrote its file: a failed write
+// ends the log with its error, as a failed read or open does.
+TEST_F(FileSizeLimitTest, FailedWriteEndsTheLogWithItsError) {
+  // Line 1 is noted: the bind of line 3 replaces it.
+  write_file(path("in.cfg"), "bind x \"+attack\"\r\nseta cg_fov \"110\"\r\nbind x \"+jump\"\r\n");
+  CliProcess cli({"--options", "/dev/null", "--report", path("in.cfg"), "-o", path("out.cfg")},
+                 dir(), [] {
+                   std::signal(SIGXFSZ, SIG_DFL);
+                   rlimit limit {};
+                   getrlimit(RLIMIT_FSIZE, &limit);
+                   limit.rlim_cur = 64;
+                   setrlimit(RLIMIT_FSIZE, &limit);
+                 });
+  EXPECT_EQ(cli.wait(), 1) << "ended by signal " << cli.end_signal();
+  const std::string tail = "Closing files...Error: Can't write to output file.\n  " +
+                           path("out.cfg") + ": File too large\n";
+  ASSERT_GE(cli.err().size(), tail.size()) << cli.err();
+  EXPECT_EQ(cli.err().substr(cli.err().size() - tail.size()), tail) << cli.err();
+}
+
 }  // namespace
 }  // namespace ordwell_faults

@@ -55,6 +55,24 @@ const TARGETS = [
       assert.equal(await page.inputValue('#opt-binds'), '24');
     },
   },
+  {
+    what: 'an options file on a field of the Options card',
+    selector: '#opt-sets',
+    files: [SAVED_OPTIONS],
+    shows: async (page) => {
+      await page.waitForSelector('#options-status:has-text("Imported")');
+      assert.equal(await page.inputValue('#opt-binds'), '24');
+    },
+  },
+  {
+    what: 'an options file on the Options card\'s heading',
+    selector: '#options-title',
+    files: [SAVED_OPTIONS],
+    shows: async (page) => {
+      await page.waitForSelector('#options-status:has-text("Imported")');
+      assert.equal(await page.textContent('#options-status'), 'Imported cfg_options-saved.txt.');
+    },
+  },
 ];
 
 for (const { what, selector, files = [CONFIG], shows } of TARGETS) {

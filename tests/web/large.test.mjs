@@ -10,6 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { startBrowser } from './support/browser.mjs';
 import { example } from './support/paths.mjs';
+import { makeReference } from './support/reference.mjs';
 
 const SIZE_BYTES = 10 * 1000 * 1000;
 // Large enough to be still converting after the watch below, on any
@@ -19,6 +20,10 @@ const NOTE_LIMIT = 1000;
 // Frames while the worker converts: the page draws at least every this long.
 const LONGEST_FRAME_MS = 250;
 const WATCH_MS = 600;
+// Lines of a new config the page shows; Download has them all.
+const PREVIEW_LINES = 5000;
+// Distinct settings, so that every one is a line of the new config.
+const MANY_LINES = 40000;
 
 let browser;
 let scratch;
@@ -26,6 +31,8 @@ let large;
 let larger;
 let longSort;
 let cycles;
+let many;
+let reference;
 
 // 30,000 numbered names (numbers scattered) with a few bare words among
 // them: a sort of some seconds that reports its progress.
@@ -70,10 +77,14 @@ before(async () => {
   writeFileSync(longSort, longSortConfig());
   cycles = join(scratch, 'cycles.cfg');
   writeFileSync(cycles, cyclesConfig());
+  many = join(scratch, 'many.cfg');
+  writeFileSync(many, Array.from({ length: MANY_LINES }, (_, i) => 'seta cg_many' + i + ' "' + i + '"\r\n').join(''));
+  reference = makeReference();
 });
 
 after(async () => {
   await browser.close();
+  reference.cleanUp();
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -155,6 +166,7 @@ test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the
       count: notes.length,
       // Noted lines: those listed in full and those past the engine's cap.
       lines: noteLines,
+      listedLines: new Set(notes.map((note) => note.line)).size,
       last: notes[999].line + ': ' + notes[999].kind + ': ' + notes[999].text,
     };
   }, readFileSync(large).toString('base64'));
@@ -165,8 +177,13 @@ test('of a 10 MB config\'s notes the first 1,000 are listed, with a count of the
   const count = (value) => value.toLocaleString('en-US');
   assert.equal(await page.textContent('#notes-summary'),
     count(all.lines) + ' lines not kept as written. Choose one to see it in the input.');
+  // The engine lists the first 10,000 noted lines; the others are counted.
+  const listedLines = all.listedLines;
   assert.equal(await page.textContent('#notes-more'), 'The first 1,000 notes are shown; ' +
-    count(all.count - NOTE_LIMIT) + ' more are not (ordwell-cli --report lists them all).');
+    count(all.count - NOTE_LIMIT) + ' more are not' + (all.lines > listedLines
+      ? ' (ordwell-cli --report lists the first ' + count(listedLines) + ' noted lines; ' +
+        count(all.lines - listedLines) + ' more are counted but not listed).'
+      : ' (ordwell-cli --report lists them all).'));
   assert.deepEqual(errors, []);
 });
 
@@ -175,11 +192,40 @@ test('an option changed while a config converts counts for the result shown', as
   await page.setInputFiles('#config-file', large);
   await page.waitForSelector('#tidy-progress:not([hidden])');
   await page.fill('#opt-binds', '24');
-  await page.waitForSelector('#result:not([hidden])', { timeout: 120000 });
+  // The change marks the page busy at once; the run it starts may come
+  // after a result of the old options if that run ended before the change
+  // reached the page, so the test waits for the page to be done.
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])', { timeout: 120000 });
   assert.equal(await page.textContent('#tidy-status'), 'Tidied large.cfg (' +
     readFileSync(large).length.toLocaleString('en-US') + ' bytes).');
   // Bind values at column 24: "0" is followed by 23 blanks.
   const output = await page.textContent('#output');
   assert.ok(output.includes('\tbind\t"0"' + ' '.repeat(23) + '"weapon 10" \r\n'), 'bind column 24');
+  assert.deepEqual(errors, []);
+});
+
+// Laying out millions of lines of text froze the page for many seconds: the
+// pane shows the first lines, the download is the whole new config.
+test('a big result shows its first lines and downloads whole', async (t) => {
+  const { page, errors } = await browser.openPage();
+  await page.evaluate(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => list.getEntries().forEach((entry) => {
+      window.longestTask = Math.max(window.longestTask, entry.duration);
+    })).observe({ type: 'longtask' });
+  });
+  await page.setInputFiles('#config-file', many);
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])', { timeout: 120000 });
+  t.diagnostic(`longest task of the page: ${await page.evaluate(() => window.longestTask)} ms`);
+  const expected = reference.convert(many, null);
+  const lines = expected.toString('latin1').split('\n').length - 1;
+  assert.ok(lines > PREVIEW_LINES + MANY_LINES / 2, 'every setting is a line: ' + lines);
+  assert.equal(await page.textContent('#output-more'), 'The first 5,000 of ' + lines.toLocaleString('en-US') +
+    ' lines are shown; Download and Copy have the whole config.');
+  const shown = await page.textContent('#output');
+  assert.equal(shown.split('\n').length - 1, PREVIEW_LINES);
+  assert.ok(expected.toString('latin1').startsWith(shown), 'the first lines of the new config');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  assert.ok(readFileSync(await download.path()).equals(expected), 'the whole new config');
   assert.deepEqual(errors, []);
 });

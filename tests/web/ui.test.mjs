@@ -280,6 +280,71 @@ test('Copy puts the new config\'s text on the clipboard', async () => {
   assert.deepEqual(errors, []);
 });
 
+// A picture picked by mistake is no config: tidied, it would download as a
+// "config" of junk.
+test('a binary file is refused, as the command line refuses it', async () => {
+  const { page, errors } = await browser.openPage();
+  const picture = join(scratch, 'shot.png');
+  // A PNG's signature and the start of its header chunk: the first NUL is byte 8.
+  writeFileSync(picture, Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d,
+    0x49, 0x48, 0x44, 0x52]));
+  await page.setInputFiles('#config-file', picture);
+  await page.waitForSelector('#tidy-status.error');
+  assert.equal(await page.textContent('#tidy-status'),
+    'Could not tidy shot.png: Not a text config (NUL byte at offset 8).');
+  assert.equal(await page.isHidden('#result'), true);
+  assert.deepEqual(errors, []);
+});
+
+// Columns past 1024 would put that many blanks on every line: they are 1024.
+test('a column field shows the value in use once it is left', async () => {
+  const { page, errors } = await browser.openPage();
+  await pickConfig(page, example);
+  await page.fill('#opt-binds', '2000');
+  await page.press('#opt-binds', 'Tab');
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])');
+  assert.equal(await page.inputValue('#opt-binds'), '1024');
+  assert.match(await page.textContent('#output'), /\tbind\t"[^"]+" {1000,}"/);
+  assert.deepEqual(errors, []);
+});
+
+// A run that ends in the pause after an option changed (the page waits for
+// the typing to stop before it starts again) belongs to the old options and
+// is never shown.
+test('a result of options no longer on screen is never shown', async () => {
+  const { page, errors } = await browser.openPage();
+  // A worker that has converted once answers a small config well within the pause.
+  await pickConfig(page, example);
+  await page.evaluate(() => new Promise((changed) => {
+    window.shownResults = [];
+    const result = document.getElementById('result');
+    const binds = document.getElementById('opt-binds');
+    new MutationObserver(() => {
+      if (result.hidden) return;
+      if (result.getAttribute('aria-busy') === 'false') {
+        window.shownResults.push(document.getElementById('output').textContent);
+      }
+    }).observe(result, { attributes: true });
+    // The change follows as soon as the run of the default options has gone
+    // to the worker, before the worker can answer.
+    const started = new MutationObserver(() => {
+      if (result.getAttribute('aria-busy') !== 'true' || binds.value === '24') return;
+      started.disconnect();
+      binds.value = '24';
+      binds.dispatchEvent(new Event('input', { bubbles: true }));
+      changed();
+    });
+    started.observe(result, { attributes: true });
+    document.getElementById('paste-text').value = 'bind x "+jump"\r\n';
+    document.getElementById('paste-tidy').click();
+  }));
+  await page.waitForSelector('#result[aria-busy="false"]:not([hidden])');
+  const shown = await page.evaluate(() => window.shownResults);
+  assert.ok(shown.length >= 1, 'a result was shown');
+  shown.forEach((output) => assert.match(output, /\tbind\t"x" {23}"\+jump" \r\n/));
+  assert.deepEqual(errors, []);
+});
+
 test('a config dropped on the page is tidied', async () => {
   const { page, errors } = await browser.openPage();
   const dropped = await page.evaluateHandle(() => {

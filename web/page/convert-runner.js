@@ -99,6 +99,8 @@
         const settings = engine.settingsFromFields(job.fields);
         this.job = null;
         try {
+          const refusal = engine.refusal(job.input);
+          if (refusal) throw new Error(refusal);
           job.resolve(engine.convertWith(settings, job.input, job.noteLimit));
         } catch (error) {
           job.reject(error);

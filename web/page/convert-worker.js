@@ -31,6 +31,8 @@ self.addEventListener('message', (event) => {
     };
     let result;
     try {
+      const refusal = engine.refusal(input);
+      if (refusal) throw new Error(refusal);
       result = engine.convertWith(settings, input, noteLimit);
     } finally {
       engine.module.onSortProgress = null;

@@ -106,6 +106,15 @@
           intro, sets, binds, aliases, flags, prefixes)));
     }
 
+    // Why input is no config to tidy ('Not a text config (NUL byte at offset
+    // N).' for a program or a picture, as the command line says), or ''.
+    refusal(input) {
+      const bytes = asBytes(input, 'input');
+      const error = this.withCopies([bytes], (pointer) =>
+        this.cText(this.module._ow_not_text_error(pointer, bytes.length)));
+      return error.replace(/^Error: /, '');
+    }
+
     // The output, the log and the notes (the first noteLimit of them, when
     // given), with noteCount (all of them) and noteLines (the input lines
     // they are about).
@@ -134,6 +143,8 @@
           notes,
           noteCount: count,
           noteLines: lines.size + m._ow_conversion_unlisted_note_lines(result),
+          // Noted lines past those the engine lists (it keeps at most 10,000).
+          unlistedLines: m._ow_conversion_unlisted_note_lines(result),
           commentLinesLeftOut: m._ow_conversion_comment_lines_left_out(result),
         };
       } finally {

@@ -9,6 +9,9 @@
   const OPTIONS_FILE_NAME = 'cfg_options.txt';
   const TEXT_FIELDS = ['intro', 'sets', 'binds', 'aliases', 'prefixes'];
   const FLAG_FIELDS = ['seta', 'noSort', 'noUnbindall', 'keepComments'];
+  // The value columns: what is typed counts as the programs read it (2000 is
+  // 1024, "12x" is 12), which the field shows once the player leaves it.
+  const COLUMN_FIELDS = ['sets', 'binds', 'aliases'];
   // Kept by an older page, before a field was added: the field's default.
   const ADDED_FLAG_DEFAULTS = { keepComments: true };
 
@@ -25,7 +28,6 @@
     keepComments: document.getElementById('opt-keep-comments'),
   };
   const importInput = document.getElementById('options-file');
-  const importPick = document.getElementById('options-file-pick');
   const status = document.getElementById('options-status');
 
   const state = { settings: null, listeners: [] };
@@ -131,6 +133,14 @@
       }
       takeForm();
     });
+    form.addEventListener('change', (event) => {
+      const name = COLUMN_FIELDS.find((field) => controls[field] === event.target);
+      if (!name) return;
+      const inUse = state.settings.fields()[name];
+      if (controls[name].value === inUse) return;
+      controls[name].value = inUse;
+      store(readForm());
+    });
     form.addEventListener('submit', (event) => event.preventDefault());
     importInput.addEventListener('change', () => {
       const file = importInput.files[0];
@@ -145,7 +155,9 @@
     });
   }
 
-  kit.drops.register(importPick, (file, note) => kit.options.ready.then(() => importOptions(file, note)));
+  // Anywhere on the Options card: a player aims at the card, not at the
+  // Import button (a file dropped on a field goes here too).
+  kit.drops.register(document.getElementById('options'), (file, note) => kit.options.ready.then(() => importOptions(file, note)));
 
   kit.options = {
     // The engine's settings for the form as it stands now.

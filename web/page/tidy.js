@@ -18,6 +18,10 @@
   const PROGRESS_TICK_MS = 1000;
   // Changes typed into Options are taken together once the typing pauses.
   const OPTIONS_PAUSE_MS = 150;
+  // Lines of the new config shown in the pane: a page holding millions of
+  // lines of text takes many seconds to lay them out. Download and Copy
+  // have the whole config.
+  const OUTPUT_PREVIEW_LINES = 5000;
 
   const el = {
     section: document.getElementById('tidy'),
@@ -36,6 +40,7 @@
     download: document.getElementById('download'),
     copy: document.getElementById('copy'),
     output: document.getElementById('output'),
+    outputMore: document.getElementById('output-more'),
     log: document.getElementById('log'),
     notesSummary: document.getElementById('notes-summary'),
     notesMore: document.getElementById('notes-more'),
@@ -49,6 +54,10 @@
 
   // The config being shown: its name and bytes, and the last result.
   const current = { name: null, input: null, output: null, outputText: null, inputLines: null };
+  // Counts the conversions asked for (a config taken, an option changed): a
+  // result is shown only while it belongs to the latest, so the page never
+  // shows a config tidied with options that are no longer on screen.
+  const asked = { latest: 0 };
   // sort: the last report of a long sort in the worker ({ placed, total }).
   const progress = { delay: 0, tick: 0, started: 0, sort: null };
   let optionsPause = 0;
@@ -97,12 +106,19 @@
       ? 'Every line came through as written.'
       : kit.count(lines) + (lines === 1 ? ' line' : ' lines') +
         ' not kept as written. Choose one to see it in the input.') + commentText;
+    // Where the notes not shown are, truthfully: --report lists what the
+    // engine listed; lines past its cap are only counted.
     const rest = result.noteCount - result.notes.length;
-    el.notesMore.textContent = rest > 0
+    const unlisted = result.unlistedLines || 0;
+    const reported = unlisted > 0
+      ? ' (ordwell-cli --report lists the first ' + kit.count(lines - unlisted) + ' noted lines; ' +
+        kit.count(unlisted) + ' more are counted but not listed).'
+      : ' (ordwell-cli --report lists them all).';
+    el.notesMore.textContent = rest > 0 || unlisted > 0
       ? 'The first ' + kit.count(result.notes.length) + ' notes are shown; ' + kit.count(rest) +
-        (rest === 1 ? ' more is' : ' more are') + ' not (ordwell-cli --report lists them all).'
+        (rest === 1 ? ' more is' : ' more are') + ' not' + reported
       : '';
-    el.notesMore.hidden = rest <= 0;
+    el.notesMore.hidden = rest <= 0 && unlisted <= 0;
     const items = document.createDocumentFragment();
     result.notes.forEach((note) => {
       const item = document.createElement('li');
@@ -121,13 +137,30 @@
     el.inputLine.hidden = true;
   }
 
+  // The first lines of text, and how many lines it has in all.
+  function preview(text, limit) {
+    let lines = 0;
+    let cut = text.length;
+    for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
+      lines++;
+      if (lines === limit) cut = at + 1;
+    }
+    if (cut < text.length && !text.endsWith('\n')) lines++;
+    return { text: text.slice(0, cut), lines, whole: cut === text.length };
+  }
+
   function showResult(result) {
     current.output = result.output;
     current.outputText = window.ordwell.decodeText(result.output);
     const outputName = OUTPUT_PREFIX + current.name;
     el.title.textContent = outputName;
     el.download.textContent = 'Download ' + outputName;
-    el.output.textContent = current.outputText;
+    const shown = preview(current.outputText, OUTPUT_PREVIEW_LINES);
+    el.output.textContent = shown.text;
+    el.outputMore.textContent = shown.whole ? ''
+      : 'The first ' + kit.count(OUTPUT_PREVIEW_LINES) + ' of ' + kit.count(shown.lines) +
+        ' lines are shown; Download and Copy have the whole config.';
+    el.outputMore.hidden = shown.whole;
     el.log.textContent = result.log;
     showNotes(result);
     el.result.hidden = false;
@@ -171,6 +204,7 @@
   // note: '' or a sentence for the status line after the result.
   function convert(note) {
     clearTimeout(optionsPause);
+    const ask = ++asked.latest;
     const name = current.name;
     const input = current.input;
     setBusy(true);
@@ -179,12 +213,15 @@
       if (!el.progress.hidden) showProgress();
     };
     return runner.run(input, kit.options.fields(), NOTE_LIMIT, sortProgress).then((result) => {
+      // Options changed while it ran: the run they start is pending.
+      if (ask !== asked.latest) return;
       setBusy(false);
       showResult(result);
       kit.setStatus(el.status, ['Tidied ' + name + ' (' + kit.count(input.length) + ' bytes).', note]
         .filter(Boolean).join(' '));
     }, (error) => {
       if (error instanceof kit.Stopped && error.reason === 'superseded') return;
+      if (ask !== asked.latest && !(error instanceof kit.Stopped)) return;
       setBusy(false);
       // What is shown no longer belongs to this config or these options.
       el.result.hidden = true;
@@ -255,7 +292,19 @@
     takePasted(text);
   });
 
-  el.cancel.addEventListener('click', () => runner.cancel());
+  el.cancel.addEventListener('click', () => {
+    clearTimeout(optionsPause);
+    // The run reports its own end; with none under way only the pause
+    // after a changed option was waiting.
+    if (runner.busy) {
+      runner.cancel();
+      return;
+    }
+    setBusy(false);
+    el.result.hidden = true;
+    current.output = null;
+    kit.setStatus(el.status, 'Cancelled: ' + current.name + ' was not tidied.');
+  });
   el.download.addEventListener('click', () => {
     if (current.output) kit.download(current.output, OUTPUT_PREFIX + current.name);
   });
@@ -263,7 +312,9 @@
 
   kit.options.onChange(() => {
     if (!current.input) return;
-    // Download and Copy wait for the new result from the first keystroke.
+    // Download and Copy wait for the new result from the first keystroke,
+    // and a run still going with the old options shows nothing.
+    asked.latest++;
     setBusy(true);
     clearTimeout(optionsPause);
     optionsPause = setTimeout(() => convert(''), OPTIONS_PAUSE_MS);

@@ -1,5 +1,5 @@
 # The tree's layers, lowest first:
-#   common <- platform <- engine <- options <- runs <- cli / shell / web
+#   common <- platform <- games <- engine <- options <- runs <- cli / shell / web
 # Each layer is a library that links only the layer below it. Includes are
 # written from the project root ("engine/scanner.h"), so the root itself is
 # never an include directory: each layer gets a view of its own, a folder in

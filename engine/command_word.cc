@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/byte_set.h"
-#include "engine/console_commands.h"
+#include "games/console_commands.h"
 
 namespace ordwell {
 namespace {

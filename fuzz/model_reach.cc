@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/console_commands.h"
+#include "games/console_commands.h"
 #include "fuzz/model_text.h"
 
 namespace fuzz {

@@ -14,7 +14,7 @@ foreach(required CXX SOURCE_DIR GENERATED_DIR)
   endif()
 endforeach()
 
-set(folders common platform engine options runs cli shell web tests/support tests/engine
+set(folders common platform games engine options runs cli shell web tests/support tests/engine tests/games
             tests/options tests/faults tests/cli tests/runs)
 set(headers)
 foreach(folder ${folders})

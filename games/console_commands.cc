@@ -1,7 +1,6 @@
-#include "engine/console_commands.h"
+#include "games/console_commands.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/text.h"
 
@@ -20,15 +19,19 @@ int compare_lowered(std::string_view word, const char* name) {
   return name[i] == '\0' ? 0 : -1;
 }
 
-}  // namespace
-
-bool is_console_command(std::string_view word) {
+bool sorted_has(const char* const* begin, const char* const* end, std::string_view word) {
   if (word.empty()) return false;
-  const char* const* begin = kConsoleCommandNames;
-  const char* const* end = kConsoleCommandNames + kConsoleCommandCount;
   const char* const* found = std::lower_bound(
       begin, end, word, [](const char* name, std::string_view w) { return compare_lowered(w, name) > 0; });
   return found != end && compare_lowered(word, *found) == 0;
+}
+
+}  // namespace
+
+bool GameCommands::has(std::string_view word) const { return sorted_has(names, names + count, word); }
+
+bool is_console_command(std::string_view word) {
+  return sorted_has(kConsoleCommandNames, kConsoleCommandNames + kConsoleCommandCount, word);
 }
 
 }  // namespace ordwell

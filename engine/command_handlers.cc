@@ -73,7 +73,41 @@ void supersede(ConversionParts& parts, Waiting what, const std::string& key, uin
   }
 }
 
+Handled handle_written_setting(ConversionParts& parts, const Command& command);
+
+// The words of the command, its own word included, as the console counts
+// them before it runs the command.
+std::size_t word_count(Scanner& scanner, const char* text) {
+  std::size_t words = 0;
+  for (const char* position = scanner.read_token(text); position != nullptr;
+       position = scanner.read_token(position)) {
+    ++words;
+  }
+  return words;
+}
+
+// A command that the consoles refuse for its word count does nothing: left
+// out when every candidate game refuses it, kept as written (and noted)
+// when only some do, so that each game reads it as before. Sets handled
+// and returns true in those cases.
+bool refused_by_word_count(ConversionParts& parts, const Command& command, CountedCommand counted,
+                           Handled& handled) {
+  if (parts.games == kNoGameChosen) return false;
+  const GameSet refusing = games_refusing(parts.games, counted, word_count(parts.scanner, command.text));
+  if (refusing == 0) return false;
+  if (refusing == parts.games) {
+    handled = dropped();
+    return true;
+  }
+  // What clears it or a later line for its name still counts.
+  handled = handle_written_setting(parts, command);
+  if (handled.landing.landed()) parts.notes.note(command.place, NoteKind::kKeptAsWritten);
+  return true;
+}
+
 Handled handle_bind(ConversionParts& parts, const Command& command) {
+  Handled refused;
+  if (refused_by_word_count(parts, command, CountedCommand::kBind, refused)) return refused;
   const char* position = parts.scanner.read_token(command.rest);
   std::string key(parts.scanner.token_view());
   if (key.empty()) return dropped();
@@ -133,6 +167,8 @@ Handled handle_alias(ConversionParts& parts, const Command& command) {
 }
 
 Handled handle_exec(ConversionParts& parts, const Command& command) {
+  Handled refused;
+  if (refused_by_word_count(parts, command, CountedCommand::kExec, refused)) return refused;
   const char* position = parts.scanner.read_token(command.rest);
   const std::string name(parts.scanner.token_view());
   if (name.empty()) return dropped();
@@ -170,6 +206,11 @@ Handled handle_clear_all(ConversionParts& parts, const Command& command) {
 // unbind and unalias: kept as written, until a later bind or alias of the
 // same name makes them pointless (they cannot run after it and undo it).
 Handled handle_unbind(ConversionParts& parts, const Command& command) {
+  Handled refused;
+  if (command.kind.kind == CommandKind::kUnbind &&
+      refused_by_word_count(parts, command, CountedCommand::kUnbind, refused)) {
+    return refused;
+  }
   const char* position = parts.scanner.read_token(command.rest);
   std::string key(parts.scanner.token_view());
   if (key.empty()) return dropped();

@@ -10,6 +10,7 @@
 #include "engine/command_order.h"
 #include "engine/command_word.h"
 #include "engine/comment_placement.h"
+#include "engine/game_rules.h"
 #include "engine/note_book.h"
 #include "engine/read_plan.h"
 #include "engine/scanner.h"
@@ -26,6 +27,7 @@ struct ConversionParts {
   CommentPlacement& comments;
   NoteBook& notes;
   Scanner& scanner;
+  GameSet games;  // the games the config may be for (kNoGameChosen: none chosen)
 };
 
 // One command of a line, its first word read.

@@ -10,11 +10,17 @@
 
 namespace ordwell {
 
-Conversion::Conversion(const Settings& settings, ProgressLog& log)
+Conversion::Conversion(const Settings& settings, ProgressLog& log, GameSet games)
     : settings_(settings),
+      log_(log),
+      games_(games),
       sections_(settings, log),
       comments_(settings, notes_),
-      parts_{settings, plan_, sections_, order_, comments_, notes_, scanner_} {}
+      parts_{settings, plan_, sections_, order_, comments_, notes_, scanner_, games_} {}
+
+bool Conversion::seta_applies() const {
+  return games_ == kNoGameChosen || games_without_seta(games_) == 0;
+}
 
 template <typename Fn>
 void Conversion::for_each_line(std::string_view bytes, Fn fn) {
@@ -90,6 +96,12 @@ void Conversion::read_line(std::string_view line, LinePlace place, uint32_t sequ
 }
 
 void Conversion::read(std::string_view bytes) {
+  if (settings_.seta == 1 && !seta_applies()) {
+    // Said once: a seta line would do nothing in such a game.
+    const GameSet without = games_without_seta(games_);
+    const bool one = (without & (without - 1)) == 0;
+    log_.append(("seta not used: " + game_names(without) + (one ? " has" : " have") + " no seta\r\n").c_str());
+  }
   if (decode_marked_text(bytes, decoded_)) bytes = decoded_;
   text_ = bytes;
   last_block_close_ = last_block_close(bytes);

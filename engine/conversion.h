@@ -29,6 +29,7 @@
 #include "engine/command_order.h"
 #include "engine/comment_placement.h"
 #include "engine/entry_list.h"
+#include "engine/game_rules.h"
 #include "engine/line_cutter.h"
 #include "engine/note_book.h"
 #include "engine/notes.h"
@@ -44,7 +45,10 @@ namespace ordwell {
 class Conversion {
  public:
   // settings are read, never changed; both must outlive the conversion.
-  Conversion(const Settings& settings, ProgressLog& log);
+  // games: those the config may be for (one bit per game, every_game()
+  // when it is unknown); the tidied file means the same in each of them.
+  // kNoGameChosen leaves out the rules in which the games differ.
+  Conversion(const Settings& settings, ProgressLog& log, GameSet games = kNoGameChosen);
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
 
@@ -95,11 +99,15 @@ class Conversion {
   void read_line(std::string_view line, LinePlace place, uint32_t sequence);
   Handled dispatch(std::string_view command, LinePlace place);
   void finish();
+  // The seta option, where every game the config may be for has seta.
+  bool seta_applies() const;
   void write_document(OutputText& out);
   // About the size of what write gives, for reserving it.
   std::size_t output_estimate() const;
 
   const Settings& settings_;
+  ProgressLog& log_;
+  GameSet games_;
   Scanner scanner_;
   NoteBook notes_;
   ReadPlan plan_;

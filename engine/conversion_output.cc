@@ -50,7 +50,7 @@ void Conversion::write_document(OutputText& out) {
     order_.write_start(out);
     comments_.write_orphans(out);
   }
-  sections_.write(out, comments_.table());
+  sections_.write(out, comments_.table(), seta_applies());
   order_.write_last(out);
 
   out.put(kLineEnd);

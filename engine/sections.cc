@@ -61,13 +61,19 @@ void Sections::for_each_replaced(const std::function<void(uint64_t, uint64_t)>& 
   variables_.for_each_replaced(fn);
 }
 
-void Sections::write(OutputText& out, const CommentTable& comments) {
+void Sections::write(OutputText& out, const CommentTable& comments, bool seta) {
   write_section_header(kBindsSection, out);
   binds_.write(out, settings_.blanks_binds, settings_.no_sort != 0, &comments);
   out.put(kLineEnd);
 
   write_section_header(kVariablesSection, out);
-  variables_.write(out, settings_, &comments);
+  if (seta || settings_.seta == 0) {
+    variables_.write(out, settings_, &comments);
+  } else {
+    Settings without_seta = settings_;
+    without_seta.seta = 0;
+    variables_.write(out, without_seta, &comments);
+  }
   out.put(kLineEnd);
 
   if (alias_seen_) {

@@ -47,8 +47,8 @@ class Sections {
   // Each entry that a later line replaced: fn(earlier origin, winner's).
   void for_each_replaced(const std::function<void(uint64_t, uint64_t)>& fn) const;
   // The binds, console variables and aliases sections, comments with
-  // their entries.
-  void write(OutputText& out, const CommentTable& comments);
+  // their entries. seta: the seta option may apply (the games have seta).
+  void write(OutputText& out, const CommentTable& comments, bool seta);
   // About the bytes the sections take in the output.
   std::size_t output_estimate() const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/config_gen.h"
+#include "engine/binds.h"
 #include "engine/entry_list.h"
 #include "engine/scanner.h"
 
@@ -36,7 +37,7 @@ void BM_Scanner(benchmark::State& state) {
     std::size_t tokens = 0;
     for (const std::string& l : lines) {
       const char* rest = scanner.read_token(l.c_str());
-      if (rest != nullptr) scanner.read_value(rest);
+      if (rest != nullptr) benchmark::DoNotOptimize(ordwell::read_command_value(scanner, rest));
       for (const char* p = rest; p != nullptr; p = scanner.read_token(p)) ++tokens;
     }
     benchmark::DoNotOptimize(tokens);

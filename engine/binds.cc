@@ -122,12 +122,6 @@ Collected BindGroups::add(Scanner& scanner, const char* rest, uint64_t origin) {
   return store(key, value.text, origin);
 }
 
-void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
-                     const std::string& trailing) {
-  write_aligned_name("bind", key, column, out);
-  write_quoted_value(value, trailing, out);
-}
-
 void BindGroups::write(OutputText& out, int32_t column, bool no_sort, const CommentTable* comments) {
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     if (!seen_[i]) continue;

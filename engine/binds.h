@@ -48,10 +48,6 @@ struct CommandValue {
 };
 CommandValue read_command_value(Scanner& scanner, const char* rest);
 
-// trailing: the comments written after the value ("" for none).
-void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
-                     const std::string& trailing = std::string());
-
 // The binds of one conversion.
 class BindGroups {
  public:

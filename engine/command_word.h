@@ -62,5 +62,11 @@ inline bool equal_ignoring_case(std::string_view a, std::string_view b) {
 }
 // ASCII letters of text turned to lower case.
 void lowercase_ascii(std::string& text);
+// text with its ASCII letters in lower case: the key of a name that the
+// games match without case.
+inline std::string lowered(std::string text) {
+  lowercase_ascii(text);
+  return text;
+}
 
 }  // namespace ordwell

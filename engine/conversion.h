@@ -4,31 +4,39 @@
 //
 // The config is read as the games read it: each line is cut into commands
 // at ";" outside quotes, and each command goes where its first word sends
-// it. Settings (binds, variables, aliases) are grouped and sorted; every
-// other command is kept as written and keeps its place relative to the
-// settings as far as it matters: those before the first setting stay in the
-// start block, the rest run after all settings. A later unbindall, unbind,
-// unaliasall or cvar_restart clears what came before it, so that is left out.
+// it. The parts of a conversion, each in a file of its own:
+//   ReadPlan          the first pass: what a later line clears, which
+//                     aliases the file defines
+//   command_handlers  what each kind of command does
+//   Sections          the settings, grouped and sorted (binds, variables,
+//                     aliases)
+//   CommandOrder      every other command, kept as written, before or
+//                     after the settings
+//   CommentPlacement  the player's comments, with what they stand above
+//   NoteBook          the lines that do not come through as written
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "common/progress_log.h"
 #include "common/settings.h"
 #include "engine/binds.h"
-#include "engine/command_word.h"
-#include "engine/comments.h"
+#include "engine/command_handlers.h"
+#include "engine/command_order.h"
+#include "engine/comment_placement.h"
 #include "engine/entry_list.h"
+#include "engine/game_rules.h"
 #include "engine/line_cutter.h"
+#include "engine/note_book.h"
 #include "engine/notes.h"
 #include "engine/output_text.h"
+#include "engine/read_plan.h"
 #include "engine/scanner.h"
+#include "engine/sections.h"
 #include "engine/sort_progress.h"
 #include "engine/variables.h"
 
@@ -37,7 +45,10 @@ namespace ordwell {
 class Conversion {
  public:
   // settings are read, never changed; both must outlive the conversion.
-  Conversion(const Settings& settings, ProgressLog& log);
+  // games: those the config may be for (one bit per game, every_game()
+  // when it is unknown); the tidied file means the same in each of them.
+  // kNoGameChosen leaves out the rules in which the games differ.
+  Conversion(const Settings& settings, ProgressLog& log, GameSet games = kNoGameChosen);
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
 
@@ -49,10 +60,10 @@ class Conversion {
   // long sort is a line of the log ("Sorting N keys... Done.") and is told
   // to watch (may be nullptr), which may stop it: false then, and the
   // document must not be written. write sorts whatever this did not.
-  bool sort(SortProgress* watch);
+  bool sort(SortProgress* watch) { return sections_.sort(watch); }
   // After read: whether sort may be long enough to report, that is, some
   // group holds kSortProgressFrom entries or more.
-  bool may_sort_long() const;
+  bool may_sort_long() const { return sections_.may_sort_long(); }
   // The organised document. Call one of them once, after read.
   std::string write();
   // The same bytes, handed to sink in pieces as they are written; returns
@@ -61,165 +72,56 @@ class Conversion {
 
   // The lines that did not come through as written, in line order, the
   // first kMaxListedNoteLines of them; complete once read has returned.
-  const std::vector<Note>& notes() const { return notes_; }
-  std::vector<Note> take_notes() { return std::move(notes_); }
+  const std::vector<Note>& notes() const { return notes_.notes(); }
+  std::vector<Note> take_notes() { return notes_.take_notes(); }
   // Noted lines beyond those listed.
-  std::size_t unlisted_note_lines() const { return unlisted_note_lines_; }
+  std::size_t unlisted_note_lines() const { return notes_.unlisted_note_lines(); }
   // Lines holding a comment that the new config does not keep (all of
   // them when keep_comments is off).
-  std::size_t comment_lines_left_out() const { return comment_lines_left_out_; }
+  std::size_t comment_lines_left_out() const { return comments_.comment_lines_left_out(); }
   // True when the settings' prefix list was empty and the built-in one
   // stood in for it.
-  bool used_default_prefixes() const { return variables_.used_default_prefixes(); }
+  bool used_default_prefixes() const { return sections_.variables().used_default_prefixes(); }
 
   // The collections, for tests and tools. The exec list holds the name of
   // every exec line once.
-  const EntryList& exec_list() const { return exec_list_; }
-  const EntryList& alias_list() const { return alias_list_; }
-  const BindGroups& binds() const { return binds_; }
-  const VariableGroups& variables() const { return variables_; }
-
-  // Reads one more line (without its line end, NUL-terminated) on its own:
-  // no later line can clear what it sets, and its notes are not made.
-  // Line numbers count from 1.
-  void dispatch_line(const char* line, uint32_t number = 0, uint32_t offset = 0);
+  const EntryList& exec_list() const { return sections_.exec_list(); }
+  const EntryList& alias_list() const { return sections_.alias_list(); }
+  const BindGroups& binds() const { return sections_.binds(); }
+  const VariableGroups& variables() const { return sections_.variables(); }
 
  private:
-  // What runs before or after the settings, kept in input order.
-  struct CommandItem {
-    enum class Group { kResetBinds, kExec, kCommand } group = Group::kCommand;
-    std::string text;  // the exec's file name, or the command as written
-    uint32_t line = 0;
-    uint32_t offset = 0;
-    uint64_t ordinal = 0;
-    Comments comments;
-    bool dropped = false;  // a later line made it pointless
-  };
-  using ItemList = std::vector<CommandItem>;
-  struct ItemRef {
-    ItemList* list = nullptr;
-    std::size_t index = 0;
-  };
-  // A later command that clears what came before it.
-  struct Clearing {
-    uint64_t ordinal = 0;  // 0: none
-    uint32_t line = 0;
-  };
-  // What the first pass learns: the last of each clearing command, every
-  // unbind / unalias by its key, and the names of the aliases defined.
-  struct Plan {
-    Clearing unbindall, unaliasall, cvar_restart;
-    std::unordered_map<std::string, std::vector<Clearing>> unbinds, unaliases;
-    std::vector<std::pair<std::string, Clearing>> alias_definitions;  // lower-cased names
-    // Name -> ordinal of its first definition that nothing clears.
-    std::unordered_map<std::string, uint64_t> alias_names;
-  };
-  // Where a command's comments go.
-  struct Landing {
-    const EntryList* list = nullptr;
-    std::string key;
-    ItemRef item;
-    bool landed() const { return list != nullptr || item.list != nullptr; }
-  };
-  struct NoteRecord {
-    uint32_t line, offset, by_line;
-    NoteKind kind;
-  };
-  struct LinePlace {
-    uint32_t number = 0;
-    uint32_t offset = 0;
-  };
-
   template <typename Fn>
   void for_each_line(std::string_view text, Fn fn);
-  // sequence: the line's place among all lines read (its number in read);
-  // the ordinals of its commands follow from it.
-  void plan_line(std::string_view line, uint32_t number, uint32_t sequence);
-  void settle_plan();
   bool closed_later(std::string_view line) const;
+  // sequence: the line's place among all lines read; the ordinals of its
+  // commands follow from it.
   void read_line(std::string_view line, LinePlace place, uint32_t sequence);
-  Landing dispatch(std::string_view command, LinePlace place, bool& dropped, bool& words_ignored);
-  Landing add_item(CommandItem::Group group, std::string text, LinePlace place, bool leading);
-  Landing add_clearing(CommandItem::Group group, std::string text, LinePlace place, bool leading);
-  Landing pass_through_setting(CommandKind kind, const char* rest, const char* text, LinePlace place);
-  void drop_item(ItemRef ref, uint32_t by_line);
-  Clearing first_clearing_after(uint64_t ordinal, const Clearing& all,
-                                const std::vector<Clearing>* by_key) const;
-  // The first of all and the clearings of key that comes after ordinal.
-  Clearing clearing_after(uint64_t ordinal, const Clearing& all,
-                          const std::unordered_map<std::string, std::vector<Clearing>>& by_key,
-                          const std::string& key) const;
-  // A setting stored in its section: it places the commands after it.
-  Landing kept_setting(const EntryList* list, std::string&& key, uint64_t ordinal);
-  void supersede(std::unordered_map<std::string, std::vector<ItemRef>>& pending,
-                 const std::string& key, uint32_t by_line);
-  void keep_comments(const Landing& landing, std::string_view end_comment, LinePlace place);
-  void orphan(std::vector<std::string>&& lines, uint32_t line);
-  void flush_pending_comments();
-  void comment_line(std::string_view comment, LinePlace place);
-  // in_line_order: a note of the line being read (reading goes in line
-  // order); notes of earlier lines pass false.
-  void note(LinePlace place, NoteKind kind, uint32_t by_line = 0, bool in_line_order = true);
-  void mark_unlisted(uint32_t line);
+  Handled dispatch(std::string_view command, LinePlace place);
   void finish();
-  std::string line_text(uint32_t offset) const;
+  // The seta option, where every game the config may be for has seta.
+  bool seta_applies() const;
   void write_document(OutputText& out);
-  void write_items(const std::vector<const CommandItem*>& items, OutputText& out) const;
   // About the size of what write gives, for reserving it.
   std::size_t output_estimate() const;
 
   const Settings& settings_;
-  ProgressLog& log_;  // the run's log, where a long sort is shown
-  NullLog null_log_;
+  ProgressLog& log_;
+  GameSet games_;
   Scanner scanner_;
-  EntryList exec_list_;
-  EntryList alias_list_;
-  // Lower-cased alias name -> the spelling the list holds it under.
-  std::unordered_map<std::string, std::string> alias_spellings_;
-  bool alias_seen_ = false;
-  BindGroups binds_;
-  VariableGroups variables_;
-  CommentTable comments_;
+  NoteBook notes_;
+  ReadPlan plan_;
+  Sections sections_;
+  CommandOrder order_;
+  CommentPlacement comments_;
+  ConversionParts parts_;  // the parts above, for the command handlers
 
-  Plan plan_;
-  uint32_t line_sequence_ = 0;  // lines read so far, by read and dispatch_line
-  uint64_t plan_ordinal_ = 0;   // the last command planned
-  bool plan_block_comment_ = false;
   uint64_t ordinal_ = 0;  // the last command read
-  bool settings_seen_ = false;
-  uint64_t last_setting_ordinal_ = 0;
-  ItemList leading_;  // before the first setting
-  ItemList clears_;   // clearing commands that came after the first setting
-  ItemList last_;     // the other commands after the first setting
-  // Commands that a later line for the same key or name drops.
-  std::unordered_map<std::string, std::vector<ItemRef>> pending_unbinds_, pending_unaliases_,
-      pending_variables_;
-
-  // Comments.
-  bool command_seen_ = false;
-  bool in_block_comment_ = false;
-  bool after_blank_ = true;
-  bool expect_intro_ = false;
-  bool orphan_block_ = false;
-  std::vector<std::string> pending_comments_;
-  uint32_t pending_line_ = 0;
-  std::vector<std::string> top_comments_;
-  std::vector<std::pair<uint32_t, std::string>> orphans_;
-  std::size_t comment_lines_left_out_ = 0;
-
   LineCut cut_;
   std::string command_;  // scratch: one command, NUL-terminated
-
   std::string decoded_;    // the input's text when it had to be decoded
   std::string_view text_;  // the input's text while read runs
   std::size_t last_block_close_ = std::string_view::npos;  // of "*/" in text_
-  std::vector<NoteRecord> note_records_;
-  std::vector<Note> notes_;
-  std::size_t unlisted_note_lines_ = 0;
-  uint32_t last_noted_line_ = 0;
-  std::size_t noted_lines_read_ = 0;
-  uint32_t note_cap_line_ = 0;       // 0 until kMaxListedNoteLines lines are noted
-  std::vector<bool> unlisted_lines_;  // noted lines past those listed
 };
 
 // What an in-memory conversion gives back.

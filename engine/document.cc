@@ -61,6 +61,12 @@ void write_quoted_value(const char* value, const std::string& trailing, OutputTe
   out.put(kLineEnd);
 }
 
+void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
+                     const std::string& trailing) {
+  write_aligned_name("bind", key, column, out);
+  write_quoted_value(value, trailing, out);
+}
+
 void write_exec_line(const char* name, OutputText& out, const std::string& trailing) {
   out.put("\texec\t\"");
   out.put(name);

@@ -1,6 +1,8 @@
 // The output format, in one place: section banners, group titles, the
-// blanks that align values, and every kind of line Ordwell writes (binds,
-// variables, aliases, exec lines, commands, the player's comments).
+// blanks that align values, and the lines Ordwell writes (binds, aliases,
+// exec lines, commands, the player's comments). A variable's line is
+// written from the form its group stores it in: write_variable_line in
+// variables.h.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +29,9 @@ void write_padding(std::size_t length, int32_t column, OutputText& out);
 void write_aligned_name(const char* command, const char* name, int32_t column, OutputText& out);
 // The quoted value, the comments after it (one blank apart) and the line end.
 void write_quoted_value(const char* value, const std::string& trailing, OutputText& out);
+// trailing: the comments written after the value ("" for none).
+void write_bind_line(const char* key, const char* value, int32_t column, OutputText& out,
+                     const std::string& trailing = std::string());
 void write_exec_line(const char* name, OutputText& out, const std::string& trailing = std::string());
 void write_alias_line(const char* name, const char* text, int32_t column, OutputText& out,
                       const std::string& trailing = std::string());

@@ -18,6 +18,8 @@ const char* note_kind_name(NoteKind kind) {
       return "comment holds ;";
     case NoteKind::kCommentLeftOut:
       return "comment left out";
+    case NoteKind::kKeptAsWritten:
+      return "kept as written: games read this line differently";
   }
   return "dropped";
 }

@@ -17,10 +17,12 @@ enum class NoteKind {
   kReplaced,        // a later line for the same name won
   kCommentSemicolon,  // a kept comment holding a ";" that some games run as a command
   kCommentLeftOut,  // a comment that could not be kept with anything
+  kKeptAsWritten,   // the games it may be for read it differently: it stays as it was
 };
 
 // "dropped", "words ignored", "cleared", "moved after the settings",
-// "replaced", "comment holds ;", "comment left out".
+// "replaced", "comment holds ;", "comment left out", "kept as written:
+// games read this line differently".
 const char* note_kind_name(NoteKind kind);
 
 struct Note {

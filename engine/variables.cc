@@ -158,7 +158,7 @@ Collected VariableGroups::add(Scanner& scanner, const char* text, uint64_t origi
     entry = found->entry_plus_one() - 1;
     list->replace_value(entry, stored, origin, name.size());
   } else {
-    // Lines read one by one (dispatch_line) have no input size to bound them.
+    // Lists filled directly (tests, tools) have no input size to bound them.
     if (list->size() >= kMaxListEntries) throw std::length_error("too many variables in one group");
     entry = list->add_new(name, stored, origin);
     if ((known_count_ + 1) * 2 > known_.size()) grow_known();

@@ -1,8 +1,8 @@
 // The line scanner and its byte helpers over arbitrary bytes, each compared
 // with the plain model of its rules:
-//   - a chain of read_token calls over the line, and read_value from every
-//     position the chain reaches (token, whether it was quoted, and where
-//     scanning goes on);
+//   - a chain of read_token calls over the line (token, whether it was
+//     quoted, and where scanning goes on), and read_command_value from every
+//     position the chain reaches;
 //   - first_number and lowercase_until over the line;
 //   - wildcard_match with the line split at its first NUL into pattern and
 //     text.
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/limits.h"
+#include "engine/binds.h"
 #include "engine/scanner.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/reference.h"
@@ -26,26 +27,17 @@ std::string at_offset(std::size_t offset, const std::string& line) {
   return " at " + std::to_string(offset) + " of " + printable(line);
 }
 
-void check_read_value(ordwell::Scanner& scanner, const std::string& line, const char* position,
-                      std::size_t offset) {
-  const char* text = line.c_str();
-  const char* next = scanner.read_value(position);
-  std::string value = scanner.token();
-  std::size_t model_next = 0;
-  bool model_quoted = false;
-  std::string model_value = fuzz::model_read_value(line, offset, &model_next, &model_quoted);
-  FUZZ_CHECK(value == model_value, "read_value" + at_offset(offset, line) + " gave " + printable(value) +
-                                       ", expected " + printable(model_value));
-  FUZZ_CHECK(scanner.token_was_quoted() == model_quoted, "read_value quoted flag" + at_offset(offset, line));
-  if (model_next == fuzz::kNoToken) {
-    FUZZ_CHECK(next == nullptr, "read_value goes on although the value took the rest" + at_offset(offset, line));
-  } else {
-    FUZZ_CHECK(next != nullptr && static_cast<std::size_t>(next - text) == model_next,
-               "read_value position" + at_offset(offset, line) + ", expected " + std::to_string(model_next));
-  }
+void check_command_value(ordwell::Scanner& scanner, const std::string& line, const char* position,
+                         std::size_t offset) {
+  const ordwell::CommandValue value = ordwell::read_command_value(scanner, position);
+  bool model_present = false;
+  const std::string model_value = fuzz::model_command_value(line, offset, &model_present);
+  FUZZ_CHECK(value.text == model_value, "read_command_value" + at_offset(offset, line) + " gave " +
+                                            printable(value.text) + ", expected " + printable(model_value));
+  FUZZ_CHECK(value.present == model_present, "read_command_value present" + at_offset(offset, line));
 }
 
-// read_token / read_value chain. The real routines see the text only up to
+// read_token / read_command_value chain. The real routines see the text only up to
 // its first NUL, exactly like the model.
 void check_scanner_chain(ordwell::Scanner& scanner, const std::string& line) {
   const char* text = line.c_str();
@@ -56,9 +48,9 @@ void check_scanner_chain(ordwell::Scanner& scanner, const std::string& line) {
   for (std::size_t round = 0;; ++round) {
     FUZZ_CHECK(round <= length + 1, "read_token chain does not end: " + printable(line));
 
-    // read_value reads to the end of the text each time; a few positions
-    // cover its rules without making long lines quadratic.
-    if (round < kValueChecks) check_read_value(scanner, line, position, model_position);
+    // read_command_value reads to the end of the text each time; a few
+    // positions cover its rules without making long lines quadratic.
+    if (round < kValueChecks) check_command_value(scanner, line, position, model_position);
 
     std::string model_token;
     bool model_quoted = false;

@@ -60,20 +60,34 @@ std::size_t model_read_token(const std::string& text, std::size_t i, std::string
   return i;
 }
 
-std::string model_read_value(const std::string& text, std::size_t i, std::size_t* next, bool* quoted) {
+std::string model_command_value(const std::string& text, std::size_t i, bool* present) {
   std::string rest;
   for (std::size_t k = i; at(text, k) != '\0'; ++k) rest.push_back(text[k]);
-  std::string value;
-  if (rest.find('"') != std::string::npos) {
-    std::size_t after = model_read_token(text, i, value, quoted);
-    if (next != nullptr) *next = after;
-    return value;
+  *present = false;
+  if (rest.find('"') == std::string::npos) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    std::size_t end = rest.size();
+    while (begin < end && blank(rest[begin])) ++begin;
+    while (end > begin && blank(rest[end - 1])) --end;
+    const std::string value = rest.substr(begin, end - begin);
+    for (char c : value) {
+      if (static_cast<unsigned char>(c) > 32 && static_cast<unsigned char>(c) < 0x80) *present = true;
+    }
+    return *present ? value : std::string();
   }
-  if (next != nullptr) *next = kNoToken;
-  if (quoted != nullptr) *quoted = false;
-  std::size_t k = 0;
-  while (k < rest.size() && rest[k] == ' ') ++k;
-  return rest.substr(k);
+  std::string value;
+  for (std::size_t position = i;;) {
+    std::string token;
+    bool quoted = false;
+    position = model_read_token(text, position, token, &quoted);
+    if (token.empty() && !quoted) break;
+    if (*present) value += ' ';
+    value += token;
+    *present = true;
+    if (position == kNoToken) break;
+  }
+  return value;
 }
 
 int32_t model_first_number(const char* text) {

@@ -19,10 +19,11 @@ constexpr std::size_t kNoToken = static_cast<std::size_t>(-1);
 // given) tells whether the token was a double-quoted one, which may be empty.
 std::size_t model_read_token(const std::string& text, std::size_t start, std::string& token,
                              bool* quoted = nullptr);
-// The value of the rest of a line from start. next (when given) is where
-// scanning goes on after it: kNoToken when the value took the whole rest.
-std::string model_read_value(const std::string& text, std::size_t start, std::size_t* next = nullptr,
-                             bool* quoted = nullptr);
+// The value of a bind or alias line whose rest starts at start: the rest
+// without blanks at either end when it holds no quote (present when a byte
+// of 0x21-0x7F stands in it), else its tokens one blank apart (present
+// when there was one, even an empty quoted one).
+std::string model_command_value(const std::string& text, std::size_t start, bool* present);
 int32_t model_first_number(const char* text);
 std::string model_lowercase_until(std::string text, char stop);
 // Some beginning of text matches the whole pattern ("*" any run of bytes),

@@ -208,13 +208,12 @@ TEST_F(ConvertOutputTest, CommandWordsMatchedWhole) {
 }
 
 TEST_F(ConvertOutputTest, DroppedLinesSetNoFlags) {
-  for (const char* line : {"exec", "exec // x", "alias", "alias zoomin"}) {
-    dispatch_line(line);
-  }
+  conversion().read("exec\r\nexec // x\r\nalias\r\nalias zoomin\r\n");
   EXPECT_TRUE(conversion().exec_list().empty());
   EXPECT_TRUE(conversion().alias_list().empty());
   // An empty alias text is a definition of its own.
-  dispatch_line("alias zoomin \"\"");
+  fresh();
+  conversion().read("alias zoomin \"\"\r\n");
   EXPECT_EQ(entries_of(conversion().alias_list()), (Pairs{{"zoomin", ""}}));
 }
 

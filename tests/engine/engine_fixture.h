@@ -36,7 +36,6 @@ class EngineTest : public SandboxTest {
   void add_variable(const char* text, ordwell::SetWord word = ordwell::SetWord::kSet) {
     variables().add(scanner_, text, 0, word);
   }
-  void dispatch_line(const char* line) { conversion().dispatch_line(line); }
   std::string write_binds();
   std::string write_variables();
   // Drops the pieces: the next use starts a new conversion.

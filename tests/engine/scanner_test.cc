@@ -1,10 +1,11 @@
-// The line scanner (read_token, read_value) and the byte helpers
+// The line scanner (read_token, read_command_value) and the byte helpers
 // (first_number, lowercase_until, wildcard_match).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "engine/binds.h"
 #include "engine/scanner.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -117,28 +118,37 @@ TEST_F(ScannerTest, ReadTokenFromEndOfUnclosedQuoteGivesNull) {
   EXPECT_EQ(scanner_.read_token(pos), nullptr);
 }
 
-TEST_F(ScannerTest, ReadValueCases) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"   bar baz  ", "bar baz  "},
-      {"\tbar", "\tbar"},                 // only 0x20 is skipped here
-      {"  \t x", "\t x"},
-      {" bar \"baz\"", "bar"},            // the quote need not open the token
-      {" \"a b\" c", "a b"},
-      {" // \"x\"", ""},                  // the comment hides the quoted word
-      {" // x", "// x"},
-      {"", ""},
-      {"   ", ""},
-      {" bar\n", "bar\n"},               // the line feed stays
-      {" fov 30", "fov 30"},
-      {" \"\"", ""},
-      {" x\xE9y", "x\xE9y"},
+// The value of a bind or alias line: the rest as it stands when it holds no
+// quote (blanks and control bytes at either end taken off), else the words
+// as the console reads them, quotes off, one blank apart. Bytes 0x80-0xFF
+// alone are blanks to most engines: no value.
+TEST_F(ScannerTest, ReadCommandValueCases) {
+  struct Case {
+    const char* rest;
+    const char* text;
+    bool present;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("text: " + c.first);
-    scanner_.read_token("leftover");
-    scanner_.read_value(c.first.c_str());
-    EXPECT_EQ(std::string(scanner_.token()), c.second);
+  const Case cases[] = {
+      {"   bar baz  ", "bar baz", true},
+      {"\tbar\t", "bar", true},
+      {" x\xE9y", "x\xE9y", true},
+      {" \"a b\" c", "a b c", true},
+      {" bar \"baz\"", "bar baz", true},  // the quote need not open the value
+      {" \"+attack; wait\"", "+attack; wait", true},
+      {" \"\"", "", true},                // an empty text is a value
+      {" \"a\"//x", "a", true},           // the comment ends the words
+      {" // \"x\"", "", false},           // the comment hides the quoted word
+      {"", "", false},
+      {"   ", "", false},
+      {" \xE9\xA0 ", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("rest: ") + c.rest);
+    const ordwell::CommandValue value = ordwell::read_command_value(scanner_, c.rest);
+    EXPECT_EQ(value.text, c.text);
+    EXPECT_EQ(value.present, c.present);
   }
+  EXPECT_FALSE(ordwell::read_command_value(scanner_, nullptr).present);
 }
 
 TEST_F(ScannerTest, FirstNumber) {

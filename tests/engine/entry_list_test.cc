@@ -412,6 +412,114 @@ TEST_F(EntryListTest, LongSortsOfKeysInCyclesReportProgressAndCanBeStopped) {
   EXPECT_TRUE(unused.calls.empty());
 }
 
+// The bounded order as its rule states it, for keys without markers or
+// signs: byte order, with each run of numbered keys between two keys
+// without a number in (level, bytes) order, where a key's number is its
+// first digits, 0 counts as none and one-digit numbers share the lowest
+// level.
+Keys bounded_order_of(Keys keys) {
+  std::sort(keys.begin(), keys.end());
+  const auto level = [](const std::string& key) -> long {
+    const std::size_t digit = key.find_first_of("0123456789");
+    if (digit == std::string::npos) return -1;
+    const long number = std::stol(key.substr(digit, key.find_first_not_of("0123456789", digit) - digit));
+    return number == 0 ? -1 : number > 9 ? number : 0;
+  };
+  Keys out;
+  std::vector<std::pair<long, std::string>> run;
+  const auto flush = [&]() {
+    std::sort(run.begin(), run.end());
+    for (const auto& key : run) out.push_back(key.second);
+    run.clear();
+  };
+  for (const std::string& key : keys) {
+    if (level(key) >= 0) {
+      run.emplace_back(level(key), key);
+      continue;
+    }
+    flush();
+    out.push_back(key);
+  }
+  flush();
+  return out;
+}
+
+// Tells what the sort reports, bounded order included.
+class BoundedProgress : public ordwell::SortProgress {
+ public:
+  bool keep_going(std::size_t, std::size_t) override { return true; }
+  void bounded(std::size_t total) override { bounded_totals.push_back(total); }
+  std::vector<std::size_t> bounded_totals;
+};
+
+// Random names of letters in both cases, with no number, one digit or a
+// longer one, and letters after it now and then: cycles everywhere.
+Keys random_names(std::size_t count, uint32_t seed) {
+  const auto next = [&seed](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::set<std::string> seen;
+  Keys keys;
+  while (keys.size() < count) {
+    std::string key;
+    for (uint32_t n = 1 + next(3); n > 0; --n) key += letters[next(52)];
+    const uint32_t kind = next(3);
+    if (kind == 1) key += std::to_string(next(10));
+    if (kind == 2) key += std::to_string(next(100000));
+    if (next(4) == 0) key += letters[next(52)];
+    if (seen.insert(key).second) keys.push_back(key);
+  }
+  return keys;
+}
+
+// v<letter>_<n> for n from 0, a random letter a-h each: v?_0 and the
+// one-digit names compare by bytes, the rest by number, so that a few keys
+// put the whole group in cycles that the exchange sort's moves go through
+// at every place.
+Keys letter_numbers(std::size_t count, uint32_t seed) {
+  Keys keys;
+  for (std::size_t n = 0; n < count; ++n) {
+    seed = seed * 1103515245u + 12345u;
+    keys.push_back(std::string("v") + static_cast<char>('a' + (seed >> 16) % 8) + "_" + std::to_string(n));
+  }
+  return keys;
+}
+
+TEST_F(EntryListTest, LargeGroupsInTooManyCyclesGetTheBoundedOrder) {
+  const Keys keys = letter_numbers(ordwell::kBoundedFrom + 1000, 3);
+  const Keys expected = bounded_order_of(keys);
+  Keys shuffled = keys;
+  std::reverse(shuffled.begin(), shuffled.end());
+  for (const Keys* arrival : {&keys, static_cast<const Keys*>(&shuffled)}) {
+    EntryList list;
+    for (const std::string& key : *arrival) list.add_or_replace(key.c_str(), "v");
+    BoundedProgress progress;
+    ASSERT_TRUE(list.sort_entries(false, progress));
+    EXPECT_EQ(progress.bounded_totals, std::vector<std::size_t>{keys.size()});
+    ASSERT_EQ(keys_of(list), expected);
+    // The order depends on the keys alone: sorting it again changes nothing.
+    EntryList again;
+    for (const std::string& key : keys_of(list)) again.add_or_replace(key.c_str(), "v");
+    again.sort_entries(false);
+    EXPECT_EQ(keys_of(again), expected);
+  }
+}
+
+TEST_F(EntryListTest, GroupsBelowTheBoundKeepTheExchangeOrder) {
+  // Random names and v<letter>_<n> names: the exact order however many
+  // cycles, and no word of a bound.
+  for (const Keys& keys : {random_names(1500, 9), letter_numbers(1500, 11)}) {
+    EntryList list;
+    for (const std::string& key : keys) list.add_or_replace(key.c_str(), "v");
+    BoundedProgress progress;
+    ASSERT_TRUE(list.sort_entries(false, progress));
+    EXPECT_TRUE(progress.bounded_totals.empty());
+    EXPECT_EQ(keys_of(list), exchange_sorted(keys)) << keys[0];
+  }
+}
+
 TEST_F(EntryListTest, SortingTwiceGivesTheSameOrder) {
   // Each sort starts again from the byte order, so a second sort changes
   // nothing, also for a cycle and an equal pair.

@@ -44,6 +44,15 @@ const char* Scanner::read_token(const char* text) {
   return end;
 }
 
+const char* Scanner::read_value(const char* text) {
+  if (std::strchr(text, '"') != nullptr) return read_token(text);
+  // Only the blank itself is skipped here; a tab stays part of the value.
+  while (*text == ' ') ++text;
+  quoted_ = false;
+  set_token(text, text + std::strlen(text));
+  return nullptr;
+}
+
 int wildcard_match(const char* text, const char* pattern) {
   const char* t = text;
   const char* p = pattern;

@@ -25,7 +25,7 @@ class Scanner {
   Scanner(const Scanner&) = delete;
   Scanner& operator=(const Scanner&) = delete;
 
-  // What read_token read last. Every read overwrites it; copy
+  // What read_token / read_value read last. Every read overwrites it; copy
   // a token out before the next read. As long as the line it came from.
   char* token() { return token_.data(); }
   std::string_view token_view() const { return std::string_view(token_.data(), token_size_); }
@@ -37,6 +37,12 @@ class Scanner {
   // position just after it, or nullptr when no token was found. text may be
   // nullptr.
   const char* read_token(const char* text);
+
+  // Reads a variable's value: the next token as read_token reads it when a
+  // quote stands anywhere in the rest, otherwise the rest itself after its
+  // leading 0x20 blanks. text is never nullptr. Returns where scanning would
+  // go on after the value (nullptr when the value took the whole rest).
+  const char* read_value(const char* text);
 
  private:
   void set_token(const char* begin, const char* end);

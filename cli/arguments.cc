@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+#include "games/game_choice.h"
+
 namespace ordwell {
 namespace {
 
@@ -87,6 +90,17 @@ class ArgumentReader {
     result_.options_file = value;
   }
 
+  void set_game(std::string value) {
+    for (char& c : value) c = ascii_lower(c);
+    if (value == "help") {
+      result_.game_help = true;
+    } else if (is_game_setting(value)) {
+      result_.game = value;
+    } else {
+      result_.error = "unknown game '" + value + "'; the games are: " + game_setting_names();
+    }
+  }
+
   void long_option(const std::string& arg) {
     std::string value;
     CliArguments& r = result_;
@@ -112,6 +126,10 @@ class ArgumentReader {
       if (take_value(arg, "a FILE", value)) set_options_file(value);
     } else if (inline_value(arg, "--options", value)) {
       set_options_file(value);
+    } else if (arg == "--game") {
+      if (take_value(arg, "a NAME (--game help lists them)", value)) set_game(value);
+    } else if (inline_value(arg, "--game", value)) {
+      set_game(value);
     } else if (arg == "--output") {
       if (take_value(arg, "an OUTPUT", value)) set_output(value);
     } else if (inline_value(arg, "--output", value)) {
@@ -161,7 +179,7 @@ class ArgumentReader {
 CliArguments parse_arguments(const std::vector<CommandWord>& words,
                              const WildcardExpander* expander) {
   CliArguments result = ArgumentReader(words, expander).read();
-  if (result.error.empty() && !result.help && !result.version) {
+  if (result.error.empty() && !result.help && !result.version && !result.game_help) {
     result.error = check_combination(result);
   }
   return result;

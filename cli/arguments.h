@@ -23,6 +23,8 @@ struct CliArguments {
   bool has_output = false;
   std::string output;              // -o OUTPUT, as given ("-": standard output)
   std::vector<std::string> files;  // every FILE, as given (wildcards expanded)
+  std::string game;        // --game NAME, lower-cased ("" when not given)
+  bool game_help = false;  // --game help: list the names and exit
   // Set when the command line cannot be used: why, in a few words.
   std::string error;
 };

@@ -31,6 +31,7 @@
 #include "engine/scanner.h"
 #include "engine/sort_progress.h"
 #include "engine/variables.h"
+#include "games/game_choice.h"
 
 namespace ordwell {
 
@@ -83,6 +84,10 @@ class Conversion {
   // no later line can clear what it sets, and its notes are not made.
   // Line numbers count from 1.
   void dispatch_line(const char* line, uint32_t number = 0, uint32_t offset = 0);
+
+  // The game the config is for, set before read; every game until then.
+  void set_game(GameChoice game) { game_ = std::move(game); }
+  const GameChoice& game() const { return game_; }
 
  private:
   // What runs before or after the settings, kept in input order.
@@ -170,6 +175,7 @@ class Conversion {
 
   const Settings& settings_;
   ProgressLog& log_;  // the run's log, where a long sort is shown
+  GameChoice game_;
   NullLog null_log_;
   Scanner scanner_;
   EntryList exec_list_;

@@ -8,6 +8,7 @@
 
 #include "common/limits.h"
 #include "common/text.h"
+#include "games/game_choice.h"
 
 namespace ordwell {
 namespace {
@@ -65,6 +66,14 @@ void take_intro(Settings& s, const char* text) {
   s.intro_msg[length] = '\0';
 }
 
+// A game the program knows (any case); anything else leaves the setting
+// as it was, so a mistyped name cannot stop a run.
+void take_game(Settings& s, const char* value) {
+  if (!is_game_setting(value)) return;
+  s.game = value;
+  for (char& c : s.game) c = ascii_lower(c);
+}
+
 void apply_option_line(Settings& s, const char* text) {
   if (begins_with(text, "intro_msg")) {
     take_intro(s, text);
@@ -76,6 +85,8 @@ void apply_option_line(Settings& s, const char* text) {
     s.no_unbindall = flag_value(text) ? 1 : 0;
   } else if (begins_with(text, "keep_comments")) {
     s.keep_comments = flag_value(text) ? 1 : 0;
+  } else if (begins_with(text, "game=")) {
+    take_game(s, text + 5);
   } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
     if (begins_with(column, "sets")) {

@@ -9,7 +9,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
+.PHONY: all build run install check deps commands test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
 
@@ -35,6 +35,11 @@ run: deps build
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# games/console_command_names.cc again from the engines' command lists
+# beside the corpus (the target exists only when they are there).
+commands: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target console_command_names
 
 test:
 	@bash scripts/install-deps.sh tests

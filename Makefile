@@ -9,7 +9,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run install check deps cvar-tables test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
+.PHONY: all build run install check deps cvar-tables commands test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
 
@@ -39,6 +39,11 @@ cvar-tables: $(BUILD)/CMakeCache.txt
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# games/console_command_names.cc again from the engines' command lists
+# beside the corpus (the target exists only when they are there).
+commands: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target console_command_names
 
 test:
 	@bash scripts/install-deps.sh tests

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "games/game_choice.h"
 
 namespace ordwell {
@@ -95,6 +96,17 @@ class ArgumentReader {
     result_.options_file = value;
   }
 
+  void set_game(std::string value) {
+    for (char& c : value) c = ascii_lower(c);
+    if (value == "help") {
+      result_.game_help = true;
+    } else if (is_game_setting(value)) {
+      result_.game = value;
+    } else {
+      result_.error = "unknown game '" + value + "'; the games are: " + game_setting_names();
+    }
+  }
+
   void long_option(const std::string& arg) {
     std::string value;
     CliArguments& r = result_;
@@ -139,6 +151,10 @@ class ArgumentReader {
       take_value(arg, "a NAME", r.stdin_name);
     } else if (inline_value(arg, "--stdin-filename", value)) {
       r.stdin_name = value;
+    } else if (arg == "--game") {
+      if (take_value(arg, "a NAME (--game help lists them)", value)) set_game(value);
+    } else if (inline_value(arg, "--game", value)) {
+      set_game(value);
     } else if (arg == "--output") {
       if (take_value(arg, "an OUTPUT", value)) set_output(value);
     } else if (inline_value(arg, "--output", value)) {
@@ -190,7 +206,7 @@ class ArgumentReader {
 CliArguments parse_arguments(const std::vector<CommandWord>& words,
                              const WildcardExpander* expander) {
   CliArguments result = ArgumentReader(words, expander).read();
-  if (result.error.empty() && !result.help && !result.version) {
+  if (result.error.empty() && !result.help && !result.version && !result.game_help) {
     result.error = check_combination(result);
   }
   return result;

@@ -31,6 +31,8 @@ struct CliArguments {
   // --stdin-filename NAME: standard input's name in notes and headers (an
   // editor pipes the buffer of NAME); "" for "<stdin>".
   std::string stdin_name;
+  std::string game;        // --game NAME, lower-cased ("" when not given)
+  bool game_help = false;  // --game help: list the names and exit
   // Set when the command line cannot be used: why, in a few words.
   std::string error;
 };

@@ -21,6 +21,7 @@
 #include "cli/wildcard_expansion.h"
 #include "common/settings.h"
 #include "common/version.h"
+#include "games/game_choice.h"
 #include "options/options_file.h"
 #include "platform/signal_cleanup.h"
 
@@ -75,6 +76,10 @@ int run(int argc, char** argv) {
     std::fputs(ordwell::help_text(options, exists).c_str(), stdout);
     return kExitSuccess;
   }
+  if (cli.game_help) {
+    std::fputs(ordwell::game_setting_help().c_str(), stdout);
+    return kExitSuccess;
+  }
   if (cli.version) {
     std::printf("%s %s\n", kProgram, ORDWELL_VERSION);
     return kExitSuccess;
@@ -97,6 +102,7 @@ int run(int argc, char** argv) {
       ordwell::load_cli_options(settings, options.place, cli.save_options, log);
   if (!options_found.usage_error.empty()) return usage_error(options_found.usage_error);
   log.release(options_found.warn);
+  if (!cli.game.empty()) settings.game = cli.game;
 
   if (cli.compare) {
     return ordwell::run_compare(cli.files[0], cli.files[1], settings, log, cli.colour);

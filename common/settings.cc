@@ -25,6 +25,7 @@ void apply_default_options(Settings& s) {
   s.seta = 0;
   s.no_unbindall = 0;
   s.keep_comments = 1;
+  s.game = kAutoGameSetting;
 }
 
 int32_t limit_column(int32_t column) { return column > kMaxColumn ? kMaxColumn : column; }

@@ -15,6 +15,9 @@ struct PrefixList {
   int32_t count = 0;
 };
 
+// The game setting's default.
+constexpr char kAutoGameSetting[] = "auto";
+
 struct Settings {
   Settings();
 
@@ -26,6 +29,9 @@ struct Settings {
   int32_t blanks_sets = 0;
   int32_t blanks_aliases = 0;
   int32_t blanks_binds = 0;
+  // The game the configs are for: "auto" (decided from each file) or the
+  // name of a game or family (games/game_choice.h).
+  std::string game = kAutoGameSetting;
   // Where cfg_options.txt lives; set by the front end.
   std::string options_path;
   // NUL-terminated, at most kMaxIntroLength bytes.
@@ -36,7 +42,7 @@ struct Settings {
 extern const char kDefaultIntroMessage[];
 
 // The defaults that load_options sets before reading: columns 30/20/30,
-// every flag 0 but keep_comments (1). intro_msg and the prefixes are left alone.
+// every flag 0 but keep_comments (1), game "auto". intro_msg and the prefixes are left alone.
 void apply_default_options(Settings& settings);
 
 // A column as the program uses it: larger values would write that many

@@ -39,6 +39,7 @@
 #include "engine/sections.h"
 #include "engine/sort_progress.h"
 #include "engine/variables.h"
+#include "games/game_choice.h"
 
 namespace ordwell {
 
@@ -90,6 +91,19 @@ class Conversion {
   const BindGroups& binds() const { return sections_.binds(); }
   const VariableGroups& variables() const { return sections_.variables(); }
 
+  // The game the config is for, set before read. A game the player named
+  // (not "auto") turns on the rules in which the games differ; what "auto"
+  // decides is only reported for now, so a config of unknown game reads as
+  // it always has.
+  void set_game(GameChoice game) {
+    game_ = std::move(game);
+    if (!game_.automatic) {
+      games_ = game_.games;
+      parts_.games = games_;
+    }
+  }
+  const GameChoice& game() const { return game_; }
+
  private:
   template <typename Fn>
   void for_each_line(std::string_view text, Fn fn);
@@ -108,6 +122,7 @@ class Conversion {
   const Settings& settings_;
   ProgressLog& log_;
   GameSet games_;
+  GameChoice game_;
   Scanner scanner_;
   NoteBook notes_;
   ReadPlan plan_;

@@ -47,44 +47,44 @@ const char* const kEzQuakeOther[] = {"exec", "set_tp", "set_calc"};
 const char* const kDarkPlacesOther[] = {"exec", "in_bind", "in_unbind"};
 
 // Set words.
-const SetWord kEzQuakeSet[] = {
+const SetWordRule kEzQuakeSet[] = {
     {"set", 0, 3, 3, ValueWords::kSecondWord, TrailingWord::kNone},
 };
-const SetWord kQuake2Set[] = {
+const SetWordRule kQuake2Set[] = {
     {"set", 0, 3, 4, ValueWords::kSecondWord, TrailingWord::kQuake2Flag},
 };
-const SetWord kYamagiSet[] = {
+const SetWordRule kYamagiSet[] = {
     {"set", 0, 3, 4, ValueWords::kSecondWord, TrailingWord::kYamagiFlag},
 };
 // id Quake 3, RTCW: set joins; the flag words take exactly three words.
-const SetWord kQuake3Set[] = {
+const SetWordRule kQuake3Set[] = {
     {"set", 0, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
     {"seta", kCvarArchive, 3, 3, ValueWords::kAllWords, TrailingWord::kNone},
     {"sets", kCvarServerInfo, 3, 3, ValueWords::kAllWords, TrailingWord::kNone},
     {"setu", kCvarUserInfo, 3, 3, ValueWords::kAllWords, TrailingWord::kNone},
 };
 // Enemy Territory 2.60: seta also takes a fourth word, `unsafe`.
-const SetWord kEtSet[] = {
+const SetWordRule kEtSet[] = {
     {"set", 0, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
     {"seta", kCvarArchive, 3, 4, ValueWords::kSecondWord, TrailingWord::kUnsafe},
     {"sets", kCvarServerInfo, 3, 3, ValueWords::kAllWords, TrailingWord::kNone},
     {"setu", kCvarUserInfo, 3, 3, ValueWords::kAllWords, TrailingWord::kNone},
 };
 // ioquake3 and its descendants: one Cvar_Set_f, every word joined.
-const SetWord kIoquake3Set[] = {
+const SetWordRule kIoquake3Set[] = {
     {"set", 0, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
     {"seta", kCvarArchive, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
     {"sets", kCvarServerInfo, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
     {"setu", kCvarUserInfo, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
 };
-const SetWord kXashSet[] = {
+const SetWordRule kXashSet[] = {
     {"set", 0, 3, 0, ValueWords::kAllWords, TrailingWord::kNone},
 };
-const SetWord kDarkPlacesSet[] = {
+const SetWordRule kDarkPlacesSet[] = {
     {"set", 0, 3, 4, ValueWords::kSecondWord, TrailingWord::kDescription},
     {"seta", kCvarArchive, 3, 4, ValueWords::kSecondWord, TrailingWord::kDescription},
 };
-const SetWord kWarsowSet[] = {
+const SetWordRule kWarsowSet[] = {
     {"set", 0, 3, 3, ValueWords::kSecondWord, TrailingWord::kNone},
     {"seta", kCvarArchive, 3, 3, ValueWords::kSecondWord, TrailingWord::kNone},
     {"sets", kCvarServerInfo, 3, 3, ValueWords::kSecondWord, TrailingWord::kNone},
@@ -312,9 +312,9 @@ bool WordList::has(std::string_view word) const {
   return std::any_of(begin(), end(), [word](const char* w) { return equal_lowered(word, w); });
 }
 
-const SetWord* GameProfile::set_word(std::string_view word) const {
-  const SetWord* found = std::find_if(begin_set_words(), end_set_words(),
-                                      [word](const SetWord& s) { return equal_lowered(word, s.word); });
+const SetWordRule* GameProfile::set_word(std::string_view word) const {
+  const SetWordRule* found = std::find_if(begin_set_words(), end_set_words(),
+                                      [word](const SetWordRule& s) { return equal_lowered(word, s.word); });
   return found == end_set_words() ? nullptr : found;
 }
 

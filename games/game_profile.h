@@ -62,7 +62,7 @@ enum class TrailingWord : uint8_t {
 };
 
 // One word of the set family.
-struct SetWord {
+struct SetWordRule {
   const char* word;     // lower case: "set", "seta", "setau", ...
   unsigned flags;       // kCvar* flags ORed into the cvar's
   uint8_t min_words;    // words on the line, the set word included; fewer: refused
@@ -143,7 +143,7 @@ struct GameProfile {
   const char* name;  // for people ("ioquake3")
 
   // Words.
-  const SetWord* set_words;
+  const SetWordRule* set_words;
   std::size_t set_word_count;
   WordList alias_words;     // define an alias: "alias", Warsow's "aliasa"; none: no alias
   WordList clearing_words;  // of unbind, unbindall, unalias, unaliasall, cvar_restart that it has
@@ -186,10 +186,10 @@ struct GameProfile {
   // Where the rules come from (engine, repository and commit).
   const char* source;
 
-  const SetWord* begin_set_words() const { return set_words; }
-  const SetWord* end_set_words() const { return set_words + set_word_count; }
+  const SetWordRule* begin_set_words() const { return set_words; }
+  const SetWordRule* end_set_words() const { return set_words + set_word_count; }
   // The set word (compared without case), or nullptr when the game has none.
-  const SetWord* set_word(std::string_view word) const;
+  const SetWordRule* set_word(std::string_view word) const;
   bool has_alias() const { return alias_words.count != 0; }
 };
 

@@ -8,6 +8,7 @@
 
 #include "common/limits.h"
 #include "common/text.h"
+#include "games/game_choice.h"
 
 namespace ordwell {
 namespace {
@@ -82,6 +83,18 @@ std::string number_problem(const char* text) {
   return "bad value '" + std::string(value) + "' for '" + key_of(text) + "' (read as 0)";
 }
 
+// A game the program knows (any case); anything else leaves the setting
+// as it was, so a mistyped name cannot stop a run, and is told.
+std::string take_game(Settings& s, const char* value) {
+  if (!is_game_setting(value)) {
+    return "unknown game '" + std::string(value) + "' (" + game_setting_names() + "; '" + s.game +
+           "' used)";
+  }
+  s.game = value;
+  for (char& c : s.game) c = ascii_lower(c);
+  return std::string();
+}
+
 // Applies one line of [options]; returns "" or what is wrong with it.
 std::string apply_option_line(Settings& s, const char* text) {
   if (begins_with(text, "intro_msg")) {
@@ -98,6 +111,8 @@ std::string apply_option_line(Settings& s, const char* text) {
   } else if (begins_with(text, "keep_comments")) {
     s.keep_comments = flag_value(text) ? 1 : 0;
     return number_problem(text);
+  } else if (begins_with(text, "game=")) {
+    return take_game(s, text + 5);
   } else if (begins_with(text, "blanks_")) {
     const char* column = text + 7;
     if (begins_with(column, "sets")) {

@@ -48,6 +48,11 @@ std::string options_file_text(Settings& s) {
   line(out, "// Make next value 1 to keep the config's comments with their settings, 0 to leave them out");
   number_line(out, "keep_comments", s.keep_comments);
   line(out, "");
+  line(out, "// The game the configs are for: auto decides from each file (ordwell-cli --game help lists the names)");
+  out.put("game = ");
+  out.put(s.game);
+  out.put(kLineEnd);
+  line(out, "");
   line(out, "// Blanks... This is the amount of space put between a key/variable and the value");
   number_line(out, "blanks_sets", s.blanks_sets);
   number_line(out, "blanks_binds", s.blanks_binds);

@@ -196,7 +196,8 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
       converted = finish_conversion(prepared->pending->conversion, log, sink, request.progress);
       prepared->pending.reset();
     } else {
-      converted = convert_config(bytes, settings, log, sink, request.progress);
+      converted = convert_config(bytes, settings, log, sink, request.progress,
+                                 from_stdin ? std::string_view() : std::string_view(request.input));
     }
   }
   if (converted.stopped) {

@@ -6,6 +6,7 @@
 
 #include "engine/conversion.h"
 #include "engine/document.h"
+#include "games/game_choice.h"
 #include "platform/file_kind.h"
 #include "runs/binary_input.h"
 #include "runs/config_input.h"
@@ -18,13 +19,21 @@ namespace {
 // the document in pieces as it is written rather than held whole.
 constexpr std::uint64_t kMaxInputAhead = 4 * 1024 * 1024;
 
-// The first stage: bytes read into conversion and freed, to make room for
-// the document.
-void read_config(Conversion& conversion, std::string& bytes, ProgressLog& log) {
+// The first stage: the game chosen, bytes read into conversion and freed,
+// to make room for the document.
+void read_config(Conversion& conversion, std::string& bytes, ProgressLog& log, const Settings& settings,
+                 std::string_view input_name) {
+  conversion.set_game(choose_game(settings.game, input_name, bytes));
   log.append("Reading from config...");
   conversion.read(bytes);
   std::string().swap(bytes);
   log.append("Done.\r\n");
+}
+
+// The input's name as auto reads it: none for standard input.
+std::string_view name_for_game(const RunRequest& request) {
+  if (request.streams && request.input == kStreamName) return {};
+  return request.input;
 }
 
 }  // namespace
@@ -54,9 +63,9 @@ ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log, Outp
 }
 
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink, SortProgress* progress) {
+                               OutputSink* sink, SortProgress* progress, std::string_view input_name) {
   Conversion conversion(settings, log);
-  read_config(conversion, bytes, log);
+  read_config(conversion, bytes, log, settings, input_name);
   return finish_conversion(conversion, log, sink, progress);
 }
 
@@ -90,7 +99,7 @@ PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
   try {
     pending = std::make_unique<PendingConversion>(settings);
     pending->input_bytes = bytes.size();
-    read_config(pending->conversion, bytes, pending->log);
+    read_config(pending->conversion, bytes, pending->log, settings, name_for_game(request));
     if (pending->conversion.may_sort_long()) {
       prepared.pending = std::move(pending);
     } else {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/progress_log.h"
@@ -38,8 +39,10 @@ struct ConvertedConfig {
 // telling log each stage: "Reading from config..." to the size message.
 // With sink, the document is handed to it in pieces as it is written.
 // progress (may be nullptr) is told of long sorts and may stop them.
+// input_name (a path, "" for none) helps settings.game "auto" decide.
 ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink = nullptr, SortProgress* progress = nullptr);
+                               OutputSink* sink = nullptr, SortProgress* progress = nullptr,
+                               std::string_view input_name = {});
 
 // A config read ahead whose sort may be long: it is sorted and written in
 // the run's turn, so that the sort's progress shows while it runs and the

@@ -189,3 +189,43 @@ TEST(CliArguments, Errors) {
 
 }  // namespace
 }  // namespace ordwell_test
+
+namespace ordwell_test {
+namespace {
+
+struct GameArgCase {
+  std::vector<std::string> args;
+  const char* game;  // what parse_arguments keeps
+  bool game_help;
+  const char* error_part;  // "" when the line is usable
+};
+
+TEST(CliArguments, GameOption) {
+  const GameArgCase cases[] = {
+      {{"--game", "ioq3", "a.cfg"}, "ioq3", false, ""},
+      {{"--game=Q3-Family", "a.cfg"}, "q3-family", false, ""},
+      {{"a.cfg", "--game", "auto"}, "auto", false, ""},
+      {{"a.cfg"}, "", false, ""},
+      // Listing the names needs no FILE.
+      {{"--game", "help"}, "", true, ""},
+      {{"--game=HELP"}, "", true, ""},
+      {{"--game", "quake9", "a.cfg"}, "", false, "unknown game 'quake9'; the games are: auto, q1, qw, q2, "},
+      {{"--game=", "a.cfg"}, "", false, "unknown game ''"},
+      {{"a.cfg", "--game"}, "", false, "--game needs a NAME"},
+      // The game is no FILE.
+      {{"--game", "et"}, "et", false, "missing FILE"},
+  };
+  for (const GameArgCase& c : cases) {
+    const CliArguments a = parse_arguments(c.args);
+    EXPECT_EQ(a.game, c.game) << c.args[0];
+    EXPECT_EQ(a.game_help, c.game_help) << c.args[0];
+    if (c.error_part[0] == '\0') {
+      EXPECT_EQ(a.error, "") << c.args[0];
+    } else {
+      EXPECT_NE(a.error.find(c.error_part), std::string::npos) << c.args[0] << ": " << a.error;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordwell_test

@@ -82,7 +82,7 @@ TEST(GameProfileTable, HandledWordsAreTheEnginesOwn) {
       if (p->id == G::kQuakeLive && (std::string(word) == "alias" || std::string(word) == "unaliasall")) return true;
       return p->commands->has(word);
     };
-    for (const SetWord* s = p->begin_set_words(); s != p->end_set_words(); ++s) {
+    for (const SetWordRule* s = p->begin_set_words(); s != p->end_set_words(); ++s) {
       EXPECT_TRUE(registered(s->word)) << p->key << ": " << s->word;
       EXPECT_GE(s->min_words, 3) << p->key << ": " << s->word;
     }
@@ -113,7 +113,7 @@ struct RuleCase {
   GameSet games;
 };
 
-const SetWord* seta(const GameProfile& p) { return p.set_word("seta"); }
+const SetWordRule* seta(const GameProfile& p) { return p.set_word("seta"); }
 
 const RuleCase kRuleCases[] = {
     {"Quake 1 has no set word at all: only `name value` sets",
@@ -130,11 +130,11 @@ const RuleCase kRuleCases[] = {
     {"ET's `seta x v unsafe`",
      [](const GameProfile& p) { return seta(p) && seta(p)->trailing == TrailingWord::kUnsafe; }, bits({G::kEt})},
     {"`set skin male/grunt u`: a flag word", [](const GameProfile& p) {
-       const SetWord* s = p.set_word("set");
+       const SetWordRule* s = p.set_word("set");
        return s && (s->trailing == TrailingWord::kQuake2Flag || s->trailing == TrailingWord::kYamagiFlag);
      }, bits({G::kQuake2, G::kYamagi})},
     {"Warsow's setau gives archive and userinfo", [](const GameProfile& p) {
-       const SetWord* s = p.set_word("SETAU");
+       const SetWordRule* s = p.set_word("SETAU");
        return s && s->flags == (kCvarArchive | kCvarUserInfo);
      }, bits({G::kWarsow})},
     {"a bare `name a b` takes every word", [](const GameProfile& p) { return p.bare_value == ValueWords::kAllWords; },

@@ -157,6 +157,41 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCommentsCase{"CommentedKeyIgnored", "[options]\r\n// keep_comments = 0\r\n", 1}),
     CaseName());
 
+// The game after loading one file; the record starts with "q1", so "auto"
+// comes from the file or from the defaults.
+struct GameCase {
+  const char* name;
+  const char* file;
+  const char* game;
+};
+
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+
+class GameLines : public StartUpTest, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(GameLines, SetGame) {
+  settings_.game = "q1";
+  write_options(GetParam().file);
+  EXPECT_EQ(load(), ordwell::OptionsFileStatus::kLoaded);
+  EXPECT_EQ(settings_.game, GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GameLines,
+    ::testing::Values(
+        // A file saved before the key existed decides from each config.
+        GameCase{"MissingKeyMeansAuto", " \r\n[options] \r\nseta = 1 \r\nkeep_comments = 1 \r\n", "auto"},
+        GameCase{"AProfile", "[options]\r\ngame = ioq3 \r\n", "ioq3"},
+        GameCase{"AFamily", "[options]\r\ngame = q3-family \r\n", "q3-family"},
+        GameCase{"CapitalsAndTabs", "[options]\r\n\tGAME\t=\tETL\r\n", "etl"},
+        GameCase{"Auto", "[options]\r\ngame = ioq3\r\ngame = auto\r\n", "auto"},
+        // A name the program does not know leaves the setting alone.
+        GameCase{"UnknownNameIgnored", "[options]\r\ngame = ioq3\r\ngame = quake9\r\n", "ioq3"},
+        GameCase{"EmptyValueIgnored", "[options]\r\ngame =\r\n", "auto"},
+        GameCase{"AnotherKeyStartingSoIgnored", "[options]\r\ngames = ioq3\r\n", "auto"},
+        GameCase{"OutsideTheSectionIgnored", "game = ioq3\r\n[options]\r\n", "auto"}),
+    CaseName());
+
 // The intro message after loading one line of the options section; it
 // starts as "old".
 struct IntroCase {

@@ -42,6 +42,7 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
   s.no_sort = 1;
   s.no_unbindall = 1;
   s.keep_comments = 0;
+  s.game = "et-family";
   s.blanks_sets = -5;
   s.blanks_binds = 0;
   s.blanks_aliases = 123456;
@@ -69,6 +70,9 @@ TEST_F(SaveOptionsTest, ChangedRecordIsWrittenByteForByte) {
             " \r\n"
             "// Make next value 1 to keep the config's comments with their settings, 0 to leave them out \r\n"
             "keep_comments = 0 \r\n"
+            " \r\n"
+            "// The game the configs are for: auto decides from each file (ordwell-cli --game help lists the names) \r\n"
+            "game = et-family \r\n"
             " \r\n"
             "// Blanks... This is the amount of space put between a key/variable and the value \r\n"
             "blanks_sets = -5 \r\n"

@@ -114,7 +114,8 @@ TEST_F(InPlaceTest, FullDiskLeavesTheOldFileWhole) {
     watch_in_place(disk);
     EXPECT_FALSE(convert_as_other_user(path("in.cfg")));
     stop_watching_in_place();
-    EXPECT_EQ(read_file(out_), previous);
+    // Compared whole, without a listing of two large texts.
+    EXPECT_TRUE(read_file(out_) == previous) << "the old file was damaged";
     EXPECT_EQ(inode_of(out_), disk.inode);
   }
 }

@@ -40,6 +40,9 @@ std::string check_combination(const CliArguments& a) {
   if (a.in_place && a.has_output) return "-o and --in-place cannot be used together";
   if (a.in_place && streams > 0) return "--in-place needs files, not '-'";
   if (a.has_output && a.files.size() != 1) return "-o needs exactly one FILE";
+  // An empty name (-o "$unset") is no file: it would quietly write the
+  // a_ file instead.
+  if (a.has_output && a.output.empty()) return "-o needs an OUTPUT that is not empty";
   return std::string();
 }
 

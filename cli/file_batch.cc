@@ -19,6 +19,7 @@ namespace ordwell {
 namespace {
 
 constexpr char kOutOfMemory[] = "Error: Not enough memory.\r\n";
+constexpr char kOutputIsAnotherFile[] = "Error: The output is another FILE of this run.\r\n";
 // A second thread pays once two files can be converted at the same time.
 constexpr std::size_t kMinFilesAhead = 2;
 
@@ -30,41 +31,53 @@ bool uses_derived_outputs(const CliArguments& cli) {
   return !cli.in_place && !cli.has_output && !cli.compare;
 }
 
-// For each FILE, the index of another FILE of the run whose derived output
-// it is (a second `ordwell-cli *.cfg` lists the a_ files of the first), or
-// -1. Such a FILE is that file's output, never an input: converting it
-// would overwrite it before it is read, or read it and write a_a_ files.
-std::vector<int> outputs_of_others(const CliArguments& cli) {
+// How one FILE meets the derived outputs of the others.
+struct ListedOutput {
+  // The FILE whose derived output this FILE's name is (a second
+  // `ordwell-cli *.cfg` lists the a_ files of the first), or -1. Such a
+  // FILE is that file's output, never an input: converting it would
+  // overwrite it before it is read, or read it and write a_a_ files.
+  int output_of = -1;
+  // The FILE, of another name, that this FILE's derived output is (a link,
+  // symbolic or hard, under the a_ name), or -1. Writing the output would
+  // write over that FILE, so this FILE is refused.
+  int output_is = -1;
+};
+
+std::vector<ListedOutput> listed_outputs(const CliArguments& cli) {
   const std::size_t count = cli.files.size();
-  std::vector<int> source(count, -1);
-  if (!uses_derived_outputs(cli) || count < 2) return source;
-  // One look at each FILE. A name that does not exist yet can only be the
-  // same place as another missing name, so the derived outputs need more
-  // than one look only when some FILE is missing.
-  std::vector<std::string> keys(count);
-  bool any_missing = false;
+  std::vector<ListedOutput> listed(count);
+  if (!uses_derived_outputs(cli) || count < 2) return listed;
+  // One look at each FILE's name and file, and at each derived output's.
+  std::vector<std::string> name_keys(count);
+  std::unordered_map<std::string, std::size_t> names;
+  std::unordered_map<std::string, std::vector<std::size_t>> files;
   for (std::size_t i = 0; i < count; ++i) {
     if (cli.files[i] == kStreamName) continue;
-    keys[i] = existing_file_key(cli.files[i].c_str());
-    if (keys[i].empty()) {
-      any_missing = true;
-      keys[i] = place_key(cli.files[i].c_str());
-    }
+    name_keys[i] = name_key(cli.files[i].c_str());
+    if (!name_keys[i].empty()) names.emplace(name_keys[i], i);
+    const std::string file = existing_file_key(cli.files[i].c_str());
+    if (!file.empty()) files[file].push_back(i);
   }
-  std::unordered_map<std::string, std::size_t> derived;
   for (std::size_t i = 0; i < count; ++i) {
     if (cli.files[i] == kStreamName) continue;
     const std::string output = default_output_path(cli.files[i]);
-    std::string key = existing_file_key(output.c_str());
-    if (key.empty() && any_missing) key = place_key(output.c_str());
-    if (!key.empty()) derived.emplace(key, i);
+    const std::string output_name = name_key(output.c_str());
+    const auto same_name = names.find(output_name);
+    if (same_name != names.end() && same_name->second != i) {
+      listed[same_name->second].output_of = static_cast<int>(i);
+    }
+    const auto same_file = files.find(existing_file_key(output.c_str()));
+    if (same_file == files.end()) continue;
+    for (const std::size_t k : same_file->second) {
+      // FILE i itself is refused in its run (input and output are one file).
+      if (k != i && name_keys[k] != output_name) {
+        listed[i].output_is = static_cast<int>(k);
+        break;
+      }
+    }
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    if (keys[i].empty()) continue;
-    const auto found = derived.find(keys[i]);
-    if (found != derived.end() && found->second != i) source[i] = static_cast<int>(found->second);
-  }
-  return source;
+  return listed;
 }
 
 RunRequest request_for(const CliArguments& cli, const std::string& input) {
@@ -81,8 +94,9 @@ RunRequest request_for(const CliArguments& cli, const std::string& input) {
 // turn, and which must wait until an earlier file that writes their input
 // is written (--in-place naming one file twice, or standard output
 // redirected to a file that is also a FILE). -o takes a single FILE, and a
-// FILE that is another's derived output is skipped.
-std::vector<AheadItem> ahead_items(const CliArguments& cli, const std::vector<int>& source) {
+// FILE that is another's derived output is skipped (or refused).
+std::vector<AheadItem> ahead_items(const CliArguments& cli,
+                                   const std::vector<ListedOutput>& listed) {
   const std::size_t count = cli.files.size();
   std::vector<AheadItem> items(count);
   std::vector<std::string> input_keys(count);
@@ -92,7 +106,8 @@ std::vector<AheadItem> ahead_items(const CliArguments& cli, const std::vector<in
     const std::string& file = cli.files[i];
     AheadItem& item = items[i];
     item.request = request_for(cli, file);
-    item.ahead = source[i] < 0 && can_prepare_ahead(item.request);
+    item.ahead = listed[i].output_of < 0 && listed[i].output_is < 0 &&
+                 can_prepare_ahead(item.request);
     if (item.ahead && stdout_read_back) item.reads_output_of = last_stdout_writer;
     // Standard input is converted to standard output.
     if (file == kStreamName) last_stdout_writer = static_cast<int>(i);
@@ -125,11 +140,11 @@ std::vector<std::string> touched_paths(const CliArguments& cli) {
 bool tidy_file_batch(const CliArguments& cli, const Settings& settings, TerminalLog& log) {
   bool all_succeeded = true;
   const bool several = cli.files.size() > 1;
-  const std::vector<int> source = outputs_of_others(cli);
+  const std::vector<ListedOutput> listed = listed_outputs(cli);
   std::vector<AheadItem> items;
   std::unique_ptr<RunsAhead> ahead;
   if (cli.files.size() >= kMinFilesAhead) {
-    items = ahead_items(cli, source);
+    items = ahead_items(cli, listed);
     const auto count = std::count_if(items.begin(), items.end(),
                                      [](const AheadItem& item) { return item.ahead; });
     if (static_cast<std::size_t>(count) >= kMinFilesAhead) {
@@ -145,12 +160,21 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
     // head and tail name each file this way when given several; quiet keeps
     // it with the run's log, shown only when the run fails.
     if (several) log.append(("==> " + shown_input_name(cli, input) + " <==\r\n").c_str());
-    if (source[i] >= 0) {
-      const std::string& owner = cli.files[static_cast<std::size_t>(source[i])];
+    if (listed[i].output_of >= 0) {
+      const std::string& owner = cli.files[static_cast<std::size_t>(listed[i].output_of)];
       log.append(("Skipped: the output of " + owner + "\r\n").c_str());
       log.release(false);
       if (ahead) ahead->written(i);
       total.skip();
+      continue;
+    }
+    if (listed[i].output_is >= 0) {
+      const std::string& other = cli.files[static_cast<std::size_t>(listed[i].output_is)];
+      log.append(kOutputIsAnotherFile);
+      log.append(("  " + default_output_path(input) + ": Same file as " + other + "\r\n").c_str());
+      log.release(true);
+      all_succeeded = false;
+      if (ahead) ahead->written(i);
       continue;
     }
     RunOutcome outcome;
@@ -163,8 +187,12 @@ bool tidy_file_batch(const CliArguments& cli, const Settings& settings, Terminal
       }
     } catch (const std::bad_alloc&) {
       // The run's temporary file went with the unwinding; the target is as
-      // it was. Memory is short for the whole process, so the batch ends.
+      // it was. Memory is short for the whole process, so the batch ends,
+      // naming the files it leaves as they were.
       log.append(kOutOfMemory);
+      for (std::size_t k = i + 1; k < cli.files.size(); ++k) {
+        log.append(("  Not tried: " + input_display_name(cli.files[k]) + "\r\n").c_str());
+      }
       log.release(true);
       return false;
     }

@@ -7,8 +7,7 @@ namespace ordwell {
 std::string options_file_conflict(const std::string& options_path,
                                   const std::vector<std::string>& paths) {
   // The options file's key once; an existing options file can only be a
-  // path that exists, which one look tells (same_place looks up to six
-  // times a pair).
+  // path that exists, which one look tells (place_key may need three).
   const std::string options_key = place_key(options_path.c_str());
   if (options_key.empty()) return std::string();
   const bool options_exist = options_key == existing_file_key(options_path.c_str());

@@ -17,7 +17,10 @@ void open_closed_standard_streams() {
   for (int fd = 0; fd < kStandardStreams; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // The lowest free number is fd itself, since the ones below are open.
-    int opened = open("/dev/null", (fd == 0 ? O_RDONLY : O_WRONLY) | O_NOCTTY);
+    // Opened the wrong way round, so that a read of a closed input and a
+    // write to a closed output fail as they would on the closed number: a
+    // closed input is no empty config, and a closed output no success.
+    int opened = open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
     // Without a null device (a bare chroot), a folder holds the number:
     // reads and writes on it fail, and nothing lands in a file.
     if (opened < 0) opened = open("/", O_RDONLY | O_DIRECTORY);

@@ -13,7 +13,9 @@ void open_closed_standard_streams() {
   for (int fd = 0; fd < 3; ++fd) {
     const HANDLE handle = GetStdHandle(ids[fd]);
     if (handle != nullptr && handle != INVALID_HANDLE_VALUE) continue;
-    const int opened = _open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+    // The wrong way round, so that reading a closed input and writing to a
+    // closed output fail instead of reading nothing or writing nowhere.
+    const int opened = _open("NUL", fd == 0 ? _O_WRONLY : _O_RDONLY);
     if (opened < 0) continue;
     if (opened != fd) {
       _dup2(opened, fd);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace ordwell {
@@ -28,18 +29,28 @@ OutputKind output_kind(const char* path, std::uint64_t& size);
 // A chain of links that never ends comes back as it is.
 std::string follow_links(const char* path);
 
-// True when a and b name one file: the same existing file under any
-// spelling, or, for a name that does not exist yet, the same name in the
-// same folder (after links).
-bool same_place(const char* a, const char* b);
+// What tells whether a file changed since it was read: its device and
+// number, its size and the times of its last changes (a save by rename
+// gives a new number, an append a new size, a write in place new times).
+// Empty when path names nothing, or file is no plain file.
+std::string file_state(const char* path);
+std::string file_state(std::FILE* file);
 
 // The key of an existing file (as place_key gives it); empty when path names
 // nothing. One look, where place_key may need three.
 std::string existing_file_key(const char* path);
 
 // A key for where path is, such that two paths have the same key exactly
-// when same_place holds for them; empty when the place cannot be told (its
+// when they name one file: the same existing file under any spelling, or,
+// for a name that does not exist yet, the same name in the same folder
+// (after links); empty when the place cannot be told (its
 // folder does not exist). Keys are compared, never shown.
 std::string place_key(const char* path);
+
+// A key for the name path gives (its folder and its last part), without
+// following a link at its end: two spellings of one name in one folder
+// have the same key, a link and the file it leads to do not. Empty when
+// the folder cannot be told.
+std::string name_key(const char* path);
 
 }  // namespace ordwell

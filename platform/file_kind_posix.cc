@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/file_kind.h"
@@ -36,7 +37,24 @@ std::string identity_key(const struct stat& st) {
   return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
 }
 
+std::string state_key(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return std::string();
+  return identity_key(st) + ':' + std::to_string(st.st_size) + ':' +
+         std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+         std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
+}
+
 }  // namespace
+
+std::string file_state(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 ? state_key(st) : std::string();
+}
+
+std::string file_state(std::FILE* file) {
+  struct stat st {};
+  return file != nullptr && fstat(fileno(file), &st) == 0 ? state_key(st) : std::string();
+}
 
 OutputKind output_kind(const char* path) {
   std::uint64_t size = 0;
@@ -88,9 +106,13 @@ std::string place_key(const char* path) {
   return identity_key(st) + '/' + name;
 }
 
-bool same_place(const char* a, const char* b) {
-  const std::string key = place_key(a);
-  return !key.empty() && key == place_key(b);
+std::string name_key(const char* path) {
+  std::string folder, name;
+  split(path, folder, name);
+  if (name.empty() || name == "." || name == "..") return std::string();
+  struct stat st {};
+  if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return std::string();
+  return identity_key(st) + '/' + name;
 }
 
 }  // namespace ordwell

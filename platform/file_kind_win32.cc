@@ -1,6 +1,10 @@
 // Windows outputs: files, folders, and the devices and pipes a handle can
 // tell (NUL, CON, \\.\pipe\...). Links are left to the system.
 #include <windows.h>
+#include <io.h>
+
+#include <cstdint>
+#include <cstdio>
 
 #include <string>
 
@@ -48,7 +52,39 @@ std::string identity_key(const std::string& path) {
          ':' + std::to_string(info.nFileIndexLow);
 }
 
+// Volume, index, size and last write of an open plain file; Windows keeps
+// no change time in this record, so the creation time stands in for it
+// (a save by rename gives a new index anyway).
+std::string state_key(HANDLE h) {
+  if (GetFileType(h) != FILE_TYPE_DISK) return std::string();
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(h, &info)) return std::string();
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::string();
+  return std::to_string(info.dwVolumeSerialNumber) + ':' + std::to_string(info.nFileIndexHigh) +
+         ':' + std::to_string(info.nFileIndexLow) + ':' + std::to_string(info.nFileSizeHigh) +
+         ':' + std::to_string(info.nFileSizeLow) + ':' +
+         std::to_string(info.ftLastWriteTime.dwHighDateTime) + '.' +
+         std::to_string(info.ftLastWriteTime.dwLowDateTime) + ':' +
+         std::to_string(info.ftCreationTime.dwHighDateTime) + '.' +
+         std::to_string(info.ftCreationTime.dwLowDateTime);
+}
+
 }  // namespace
+
+std::string file_state(const char* path) {
+  HANDLE h = open_for_query(path);
+  if (h == INVALID_HANDLE_VALUE) return std::string();
+  std::string state = state_key(h);
+  CloseHandle(h);
+  return state;
+}
+
+std::string file_state(std::FILE* file) {
+  if (file == nullptr) return std::string();
+  const intptr_t os_handle = _get_osfhandle(_fileno(file));
+  if (os_handle == -1) return std::string();
+  return state_key(reinterpret_cast<HANDLE>(os_handle));
+}
 
 OutputKind output_kind(const char* path) {
   std::uint64_t size = 0;
@@ -90,9 +126,12 @@ std::string place_key(const char* path) {
   return key + '\\' + lowered(name);
 }
 
-bool same_place(const char* a, const char* b) {
-  const std::string key = place_key(a);
-  return !key.empty() && key == place_key(b);
+std::string name_key(const char* path) {
+  std::string folder, name;
+  split(path, folder, name);
+  if (name.empty() || name == "." || name == "..") return std::string();
+  const std::string key = identity_key(folder);
+  return key.empty() ? std::string() : key + '\\' + lowered(name);
 }
 
 }  // namespace ordwell

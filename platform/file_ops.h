@@ -44,6 +44,9 @@ struct TempFile {
   std::FILE* file = nullptr;
   std::string path;  // empty while the file has no name
   bool in_place = false;
+  // With in_place: the target has other hard links, which a write over it
+  // would change too.
+  bool other_links = false;
   std::string target;         // the file it replaces, after target's links
   std::string name_template;  // what its name is made from when it gets one
 };

@@ -10,6 +10,7 @@
 #include "platform/file_kind.h"
 #include "platform/file_ops.h"
 #include "platform/kept_attributes_posix.h"
+#include "platform/write_over_posix.h"
 
 namespace ordwell {
 
@@ -181,6 +182,7 @@ TempFile create_temp_beside(const char* target) {
     }
   }
   if (replaces) temp.in_place = !carry_attributes(fd, real_target, old);
+  temp.other_links = temp.in_place && old.st_nlink > 1;
   std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
     const int saved = errno;

@@ -10,8 +10,6 @@
 namespace ordwell {
 namespace {
 
-constexpr std::size_t kCopyChunk = 64 * 1024;
-
 // The names of the extended attributes of a file (or of a descriptor's
 // file when path is null), ACLs and security labels included. False when
 // they cannot be listed; a file system without them has none.
@@ -82,46 +80,6 @@ bool carry_attributes(int fd, const std::string& target, const struct stat& old)
   if (fstat(fd, &now) != 0) return false;
   return (now.st_mode & 07777) == (old.st_mode & 07777) && now.st_uid == old.st_uid &&
          now.st_gid == old.st_gid;
-}
-
-bool write_over(int from, const std::string& target) {
-  struct stat st {};
-  if (fstat(from, &st) != 0) return false;
-  const int to = open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (to < 0) return false;
-  bool ok = true;
-  if (st.st_size > 0) {
-    const int room = posix_fallocate(to, 0, st.st_size);
-    // Some file systems cannot say in advance; their writes still report.
-    if (room == ENOSPC || room == EFBIG || room == EDQUOT) {
-      errno = room;
-      ok = false;
-    }
-  }
-  std::vector<char> chunk(kCopyChunk);
-  for (off_t at = 0; ok && at < st.st_size;) {
-    const ssize_t got = pread(from, chunk.data(), chunk.size(), at);
-    if (got <= 0) {
-      if (got == 0) errno = EIO;
-      ok = false;
-      break;
-    }
-    for (ssize_t put = 0; ok && put < got;) {
-      const ssize_t n = pwrite(to, chunk.data() + put, static_cast<std::size_t>(got - put), at + put);
-      if (n <= 0) {
-        if (n == 0) errno = EIO;
-        ok = false;
-      } else {
-        put += n;
-      }
-    }
-    at += got;
-  }
-  if (ok) ok = ftruncate(to, st.st_size) == 0 && fsync(to) == 0;
-  const int saved = errno;
-  if (close(to) != 0 && ok) return false;
-  errno = saved;
-  return ok;
 }
 
 }  // namespace ordwell

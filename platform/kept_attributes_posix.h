@@ -14,9 +14,4 @@ namespace ordwell {
 // replacing target would then quietly change who may use it.
 bool carry_attributes(int fd, const std::string& target, const struct stat& old);
 
-// Writes the bytes of the file open on from over target itself, which keeps
-// all of the above. Room for them is claimed first, so a full disk shows
-// before any old byte is overwritten.
-bool write_over(int from, const std::string& target);
-
 }  // namespace ordwell

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -41,12 +42,24 @@ ReadStatus read_all(std::FILE* file, std::size_t limit, std::string& bytes) {
   }
   // Read through a chunk of its own and appended: growing the string by
   // resize would fill every byte with zeros first.
+  // Never more than one byte past limit is read or held: an endless input
+  // (/dev/zero, a pipe that never closes) is refused there, and the text
+  // never doubles its room past what the limit allows.
   std::unique_ptr<char[]> chunk(new char[kChunk]);
   for (;;) {
     if (bytes.size() > limit) return ReadStatus::kTooLarge;
-    const std::size_t got = std::fread(chunk.get(), 1, kChunk, file);
+    const std::size_t wanted = std::min(kChunk, limit + 1 - bytes.size());
+    const std::size_t got = std::fread(chunk.get(), 1, wanted, file);
+    if (bytes.capacity() < bytes.size() + got) {
+      // A fresh text takes the room asked for exactly; a growing one may
+      // round it up to twice its old room.
+      std::string grown;
+      grown.reserve(std::min(std::max(bytes.capacity() * 2, bytes.size() + got), limit + 1));
+      grown.append(bytes);
+      bytes.swap(grown);
+    }
     bytes.append(chunk.get(), got);
-    if (got < kChunk) {
+    if (got < wanted) {
       if (std::ferror(file)) return ReadStatus::kError;
       if (std::feof(file)) break;
     }

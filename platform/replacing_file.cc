@@ -12,6 +12,8 @@ namespace {
 // asked.
 constexpr char kIsDirectory[] = "Is a directory";
 constexpr char kReadOnly[] = "The file is read-only";
+constexpr char kOtherLinks[] =
+    "Has other hard links, which writing over it would change too";
 
 }  // namespace
 
@@ -47,6 +49,14 @@ bool ReplacingFile::open(const char* target) {
     CleanupSignalsHeld held;
     temp_ = writer_.create_temp_beside(target, &error_);
     if (temp_.file == nullptr) return false;
+    // A file whose owner or labels a new file could not keep is written
+    // over; its other names would get the new config too, and a hard-linked
+    // backup would be lost.
+    if (temp_.other_links) {
+      writer_.discard(temp_);
+      error_ = kOtherLinks;
+      return false;
+    }
     tracked_path_ = temp_.path;
     if (!tracked_path_.empty()) track_temporary_file(tracked_path_.c_str());
   }

@@ -12,16 +12,28 @@ namespace ordwell {
 
 // The reason on the detail line under a refused binary.
 constexpr char kBinaryReason[] = "Binary data";
+// ... under text saved as UTF-16 without its mark (a zero byte beside each
+// ASCII character), which is no binary picked by mistake.
+constexpr char kUnmarkedUtf16Reason[] = "looks like UTF-16 without a byte-order mark";
 
 // "Error: Not a text config (NUL byte at offset N)." for bytes that hold a
 // NUL in their text, else "".
 std::string not_text_error(std::string_view bytes);
 
-// For bytes already read, at the stage where they would be converted: logs
+// Why bytes with a NUL are no text: kUnmarkedUtf16Reason or kBinaryReason.
+std::string not_text_reason(std::string_view bytes);
+
+// A refusal of bytes that are no text: its message and the reason on the
+// detail line; an empty message when the bytes are text.
+struct NotText {
+  std::string message;
+  std::string reason;
+};
+NotText find_not_text(std::string_view bytes);
+
+// Logs a refusal at the stage where the bytes would be converted:
 // "Reading from config...Error: Not a text config (...)." and the detail
-// line "  name: Binary data" and returns true when they are refused.
-bool refuse_binary_bytes(std::string_view bytes, const std::string& name, ProgressLog& log);
-// The same for a refusal found earlier (not_text_error's message).
-void log_binary_refusal(const std::string& not_text, const std::string& name, ProgressLog& log);
+// line "  name: <reason>".
+void log_binary_refusal(const NotText& refusal, const std::string& name, ProgressLog& log);
 
 }  // namespace ordwell

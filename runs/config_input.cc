@@ -1,6 +1,7 @@
 #include "runs/config_input.h"
 
 #include "common/limits.h"
+#include "platform/file_kind.h"
 #include "runs/binary_input.h"
 #include "runs/stream_names.h"
 
@@ -19,6 +20,8 @@ bool ConfigInput::read(std::string& bytes) {
   std::string().swap(bytes);
   return false;
 }
+
+std::string ConfigInput::state() const { return is_stdin_ ? std::string() : file_state(file_); }
 
 void ConfigInput::close() {
   if (file_ != nullptr && !is_stdin_) reader_.close(file_);
@@ -45,8 +48,8 @@ std::vector<std::string> read_text_config(const std::string& name, std::string& 
     return {read.status == InputStatus::kCannotOpen ? kCannotOpenInput : kCannotReadInput,
             "  " + shown + ": " + read.reason};
   }
-  const std::string not_text = not_text_error(bytes);
-  if (!not_text.empty()) return {not_text, "  " + shown + ": " + kBinaryReason};
+  const NotText refusal = find_not_text(bytes);
+  if (!refusal.message.empty()) return {refusal.message, "  " + shown + ": " + refusal.reason};
   return {};
 }
 

@@ -25,6 +25,8 @@ class ConfigInput {
   // input fails); bytes is left empty on failure.
   bool read(std::string& bytes);
   void close();
+  // The open file's state (file_state), to tell later whether it changed.
+  std::string state() const;
 
   // Why open or read failed, in the system's words (or "Larger than ...").
   const std::string& error() const { return error_; }

@@ -1,7 +1,6 @@
 #include "runs/config_run.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "runs/binary_input.h"
 #include "runs/config_input.h"
 #include "runs/prepared_run.h"
+#include "runs/run_input.h"
 #include "runs/stream_names.h"
 
 namespace ordwell {
@@ -85,11 +85,19 @@ std::string default_output_path(const std::string& input_path) {
 
 namespace {
 
-// The stages of one run; with prepared, the input was read and converted
-// ahead of its turn and what the log was told then is told at the stage it
-// belongs to.
-RunOutcome run_stages(const RunRequest& request, const Settings& settings, PreparedRun* prepared,
-                      ProgressLog& log, FileWriter& writer, FileReader& reader) {
+// The stages of one run, whether its input is read now or was read ahead.
+// The notes describe a written file: a run that failed has none to show.
+RunOutcome with_notes_of_a_written_file(RunOutcome outcome) {
+  if (!outcome.success) {
+    outcome.notes.clear();
+    outcome.unlisted_note_lines = 0;
+    outcome.comment_lines_left_out = 0;
+  }
+  return outcome;
+}
+
+RunOutcome run_stages(const RunRequest& request, RunInput& input, ProgressLog& log,
+                      FileWriter& writer) {
   RunOutcome outcome;
   if (request.input.empty()) {
     // No file is involved, so there is no path to name.
@@ -105,34 +113,19 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   // waiting on a FIFO holds the new output, which a signal then cleans up).
   const bool streams_run = from_stdin || request.in_place || target.to_stdout;
 
-  ConfigInput input(reader);
-  std::string bytes;
-  const bool opened = prepared != nullptr ? prepared->opened : input.open(request.input, request.streams);
+  const bool opened = input.open();
   bool read_done = false;
   bool read = false;
   auto read_input = [&] {
-    if (prepared != nullptr) {
-      if (prepared->read_failure) std::rethrow_exception(prepared->read_failure);
-      read = prepared->read;
-    } else {
-      read = opened && input.read(bytes);
-      input.close();
-    }
+    read = opened && input.read();
     read_done = true;
   };
-  auto input_error = [&]() -> const std::string& {
-    return prepared != nullptr ? prepared->input_error : input.error();
-  };
-  auto not_text = [&] { return prepared != nullptr ? prepared->not_text : not_text_error(bytes); };
   // The command line looks at a file's bytes before it names or opens the
-  // output: a binary is refused before anything is written. A FIFO or a
-  // device can be read only once, by the run itself, further down (it is
-  // never prepared ahead).
-  if (request.refuse_binary && opened && !streams_run &&
-      (prepared != nullptr || output_kind(request.input.c_str()) != OutputKind::kSpecial)) {
+  // output: a binary is refused before anything is written.
+  if (request.refuse_binary && opened && !streams_run && input.may_read_early()) {
     read_input();
-    const std::string refusal = read ? not_text() : std::string();
-    if (!refusal.empty()) {
+    const NotText refusal = read ? input.not_text() : NotText();
+    if (!refusal.message.empty()) {
       log.append("Openning files...");
       log.append("Done.\r\n");
       log_binary_refusal(refusal, input_name, log);
@@ -147,7 +140,7 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   }
   log.append("Openning files...");
   if (!opened) {
-    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input_error());
+    log_error(log, std::string(kCannotOpenInput) + "\r\n", input_name, input.error());
     return outcome;
   }
   // Writing over the input would destroy it before it is read, when the
@@ -168,38 +161,22 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   if (!read) {
     output.discard();
     log.append("Reading from config...");
-    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input_error());
+    log_error(log, std::string(kCannotReadInput) + "\r\n", input_name, input.error());
     return outcome;
   }
   if (request.refuse_binary) {
-    const std::string refusal = not_text();
-    if (!refusal.empty()) {
+    const NotText refusal = input.not_text();
+    if (!refusal.message.empty()) {
       log_binary_refusal(refusal, input_name, log);
       return outcome;
     }
   }
   // Standard output gets the document whole, after the log's last stage:
   // a terminal or a 2>&1 shows the log and the config apart. A file gets it
-  // in pieces as it is written, unless it was converted ahead of its turn.
-  ConvertedConfig converted;
-  if (prepared != nullptr && !prepared->pending) {
-    prepared->conversion_log.tell(log);
-    if (prepared->conversion_failure) std::rethrow_exception(prepared->conversion_failure);
-    converted = std::move(prepared->config);
-    if (!target.to_stdout) output.write(converted.document);
-  } else {
-    ReplacingFileSink file_sink(output);
-    OutputSink* sink = target.to_stdout ? nullptr : &file_sink;
-    if (prepared != nullptr) {
-      // Read ahead; the sort, which may be long, happens now, shown as it goes.
-      prepared->pending->log.tell(log);
-      converted = finish_conversion(prepared->pending->conversion, log, sink, request.progress);
-      prepared->pending.reset();
-    } else {
-      converted = convert_config(bytes, settings, log, sink, request.progress,
-                                 from_stdin ? std::string_view() : std::string_view(request.input));
-    }
-  }
+  // in pieces as it is written.
+  ReplacingFileSink file_sink(output);
+  ConversionResult& converted = outcome;
+  converted = input.convert(log, target.to_stdout ? nullptr : &file_sink, request.progress);
   if (converted.stopped) {
     // The old output stays as it was; nothing of the new one is left.
     output.discard();
@@ -207,12 +184,11 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
               target.to_stdout ? std::string(kStdoutName) : target.path, kNotWrittenReason);
     return outcome;
   }
-  outcome.used_default_prefixes = converted.used_default_prefixes;
-  const std::string& document = converted.document;
-
   log.append("Closing files...");
   if (target.to_stdout) {
-    if (!write_stdout(document)) {
+    const bool written = write_stdout(converted.output);
+    std::string().swap(converted.output);
+    if (!written) {
       log_error(log, "Error: Can't write to output file.\r\n", kStdoutName,
                 last_system_error_text());
       return outcome;
@@ -225,10 +201,6 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
   }
   log.append("Done. Success!\r\n");
   if (target.derived) log.append(("  Written to " + target.path + "\r\n").c_str());
-  // The notes describe a written file: a failed write has none to show.
-  outcome.notes = std::move(converted.notes);
-  outcome.unlisted_note_lines = converted.unlisted_note_lines;
-  outcome.comment_lines_left_out = converted.comment_lines_left_out;
   outcome.success = true;
   return outcome;
 }
@@ -237,12 +209,22 @@ RunOutcome run_stages(const RunRequest& request, const Settings& settings, Prepa
 
 RunOutcome tidy_config(const RunRequest& request, const Settings& settings, ProgressLog& log,
                        FileWriter& writer, FileReader& reader) {
-  return run_stages(request, settings, nullptr, log, writer, reader);
+  InputReadNow input(request.input, request.streams, settings, reader);
+  return with_notes_of_a_written_file(run_stages(request, input, log, writer));
 }
 
 RunOutcome tidy_prepared_config(const RunRequest& request, PreparedRun& prepared,
-                                const Settings& settings, ProgressLog& log, FileWriter& writer) {
-  return run_stages(request, settings, &prepared, log, writer, system_file_reader());
+                                const Settings& settings, ProgressLog& log,
+                                FileWriter& writer) {
+  // The input as read ahead is written only if it is still the same file
+  // with the same bytes: text added meanwhile is not lost, a file saved by
+  // rename is not overwritten with its old bytes, and a file removed is
+  // reported rather than made again.
+  if (file_state(request.input.c_str()) != prepared.input_state) {
+    return tidy_config(request, settings, log, writer);
+  }
+  InputReadAhead input(prepared);
+  return with_notes_of_a_written_file(run_stages(request, input, log, writer));
 }
 
 }  // namespace ordwell

@@ -7,11 +7,10 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "common/progress_log.h"
 #include "common/settings.h"
-#include "engine/notes.h"
+#include "engine/conversion.h"
 #include "engine/sort_progress.h"
 #include "platform/file_reader.h"
 #include "platform/file_writer.h"
@@ -35,13 +34,11 @@ struct RunRequest {
   SortProgress* progress = nullptr;
 };
 
-struct RunOutcome {
-  bool success = false;  // the run ended with "Done. Success!"
-  // The notes, only for a run that wrote its file.
-  std::vector<Note> notes;
-  std::size_t unlisted_note_lines = 0;     // noted lines beyond those listed
-  std::size_t comment_lines_left_out = 0;  // lines with a comment not kept
-  bool used_default_prefixes = false;
+// What the conversion gave (its notes and counts; output and log stay
+// empty, the document having gone to the output and the log told as the
+// run went) and whether the run ended with "Done. Success!".
+struct RunOutcome : ConversionResult {
+  bool success = false;
 };
 
 // Tidies request.input into request.output. A derived output ends a
@@ -54,7 +51,8 @@ struct PreparedRun;  // runs/prepared_run.h
 
 // The same for a request whose input prepare_config has read and converted
 // ahead of its turn: the same stages, messages and outcome as tidy_config,
-// the output opened and written now.
+// the output opened and written now. An input that changed since (another
+// file_state, or gone) is read again now.
 RunOutcome tidy_prepared_config(const RunRequest& request, PreparedRun& prepared,
                                 const Settings& settings, ProgressLog& log,
                                 FileWriter& writer = system_file_writer());

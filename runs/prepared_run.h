@@ -20,29 +20,20 @@
 #include "engine/sort_progress.h"
 #include "platform/file_reader.h"
 #include "runs/config_run.h"
+#include "runs/binary_input.h"
 #include "runs/held_log.h"
+#include "runs/run_input.h"
 
 namespace ordwell {
-
-// A config converted, with what the run reports about it.
-struct ConvertedConfig {
-  std::string document;  // empty when it went to a sink
-  std::size_t document_size = 0;
-  std::vector<Note> notes;
-  std::size_t unlisted_note_lines = 0;
-  std::size_t comment_lines_left_out = 0;
-  bool used_default_prefixes = false;
-  bool stopped = false;  // progress stopped a long sort: no document
-};
 
 // Converts bytes (freed once they are read, to make room for the document),
 // telling log each stage: "Reading from config..." to the size message.
 // With sink, the document is handed to it in pieces as it is written.
 // progress (may be nullptr) is told of long sorts and may stop them.
 // input_name (a path, "" for none) helps settings.game "auto" decide.
-ConvertedConfig convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
-                               OutputSink* sink = nullptr, SortProgress* progress = nullptr,
-                               std::string_view input_name = {});
+ConversionResult convert_config(std::string& bytes, const Settings& settings, ProgressLog& log,
+                                OutputSink* sink = nullptr, SortProgress* progress = nullptr,
+                                std::string_view input_name = {});
 
 // A config read ahead whose sort may be long: it is sorted and written in
 // the run's turn, so that the sort's progress shows while it runs and the
@@ -59,9 +50,11 @@ struct PreparedRun {
   bool opened = false;       // the input could be opened
   bool read = false;         // ... and read whole
   std::string input_error;   // why not, in the system's words
-  std::string not_text;      // with refuse_binary: the refusal of a binary, or ""
-  bool converted = false;
-  ConvertedConfig config;
+  NotText not_text;          // with refuse_binary: the refusal of a binary, if any
+  // The input's file_state as it was opened: a file changed, replaced or
+  // removed before the run's turn is read again then.
+  std::string input_state;
+  ConversionResult config;
   HeldLog conversion_log;
   // Instead of config and conversion_log, when the sort waits for the turn.
   std::unique_ptr<PendingConversion> pending;
@@ -84,7 +77,7 @@ std::size_t held_bytes(const PreparedRun& run);
 // The stages of a conversion after read (the sort, then the document),
 // telling log each stage from "Sorting..." (long sorts only) to the size
 // message. With sink, the document is handed to it in pieces.
-ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log,
+ConversionResult finish_conversion(Conversion& conversion, ProgressLog& log,
                                   OutputSink* sink = nullptr, SortProgress* progress = nullptr);
 
 // Reads and converts request's input; when its sort may be long, only
@@ -92,5 +85,21 @@ ConvertedConfig finish_conversion(Conversion& conversion, ProgressLog& log,
 // output is not looked at.
 PreparedRun prepare_config(const RunRequest& request, const Settings& settings,
                            FileReader& reader = system_file_reader());
+
+// A run's input read ahead of its turn: what prepare_config found, told to
+// the run's log at the stage it belongs to.
+class InputReadAhead : public RunInput {
+ public:
+  explicit InputReadAhead(PreparedRun& prepared) : prepared_(prepared) {}
+  bool open() override { return prepared_.opened; }
+  bool may_read_early() const override { return true; }
+  bool read() override;
+  const std::string& error() const override { return prepared_.input_error; }
+  NotText not_text() const override { return prepared_.not_text; }
+  ConversionResult convert(ProgressLog& log, OutputSink* sink, SortProgress* progress) override;
+
+ private:
+  PreparedRun& prepared_;
+};
 
 }  // namespace ordwell

@@ -146,6 +146,8 @@ TEST(CliArguments, Errors) {
       {{"in.cfg", "-o"}, "-o needs an OUTPUT"},
       {{"in.cfg", "--output"}, "--output needs an OUTPUT"},
       {{"a.cfg", "b.cfg", "-o", "c.cfg"}, "-o needs exactly one FILE"},
+      {{"a.cfg", "-o", ""}, "-o needs an OUTPUT that is not empty"},
+      {{"a.cfg", "--output="}, "-o needs an OUTPUT that is not empty"},
       {{"-o", "c.cfg"}, "missing FILE"},
       {{"-i", "a.cfg", "-o", "c.cfg"}, "-o and --in-place cannot be used together"},
       {{"-i", "a.cfg", "-"}, "--in-place needs files, not '-'"},

@@ -43,5 +43,25 @@ TEST(NulByte, Message) {
   EXPECT_EQ(ordwell::not_text_error("seta a 1\n"), "");
 }
 
+// Text saved as UTF-16 without its mark is named so; a program or a
+// picture is binary data.
+TEST(NulByte, ReasonNamesUnmarkedUtf16) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"UTF-16 LE", std::string("b\0i\0n\0d\0 \0x\0", 12), ordwell::kUnmarkedUtf16Reason},
+      {"UTF-16 BE", std::string("\0b\0i\0n\0d\0 \0x", 12), ordwell::kUnmarkedUtf16Reason},
+      {"a program", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
+       ordwell::kBinaryReason},
+      {"one NUL in text", std::string("seta a 1\n\0seta b 2\n", 20), ordwell::kBinaryReason},
+      {"a lone NUL", std::string("\0", 1), ordwell::kBinaryReason},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ordwell::find_not_text(c.bytes).reason, c.reason) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace ordwell_test

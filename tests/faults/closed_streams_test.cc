@@ -41,7 +41,6 @@ const ClosedCase kCases[] = {
     {"InPlace", {"-i", "p.cfg"}, false, false, true, false, "p.cfg"},
     {"GivenOutput", {"p.cfg", "-o", "out.cfg"}, false, true, true, false, "out.cfg"},
     {"StreamToFile", {"-", "-o", "out.cfg"}, false, false, true, true, "out.cfg"},
-    {"ClosedInputToFile", {"-", "-o", "out.cfg"}, true, false, true, false, "out.cfg"},
 };
 
 class ClosedStreamsTest : public FaultTest, public ::testing::WithParamInterface<ClosedCase> {
@@ -87,6 +86,49 @@ TEST_P(ClosedStreamsTest, LogNeverLandsInAFile) {
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, ClosedStreamsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ClosedCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+// A config read from a closed standard input, or written to a closed
+// standard output, is a failed read or write: a closed input is no empty
+// config to write over the output, and a lost result is no success.
+struct LostStreamCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool close_input;  // else standard output is closed
+  int exit_status;   // 1: the FILE failed; 2: --compare or --diff could not read or write
+};
+
+void PrintTo(const LostStreamCase& c, std::ostream* os) { *os << c.name; }
+
+const LostStreamCase kLostCases[] = {
+    {"InputToKeptFile", {"-q", "-", "-o", "keep.cfg"}, true, 1},
+    {"InputToStdout", {"-q", "-"}, true, 1},
+    {"CompareInput", {"--compare", "-", "keep.cfg"}, true, 2},
+    {"OutputOfFile", {"-q", "p.cfg", "-o", "-"}, false, 1},
+    {"DiffToOutput", {"--diff", "p.cfg"}, false, 2},
+    {"CompareToOutput", {"--compare", "p.cfg", "keep.cfg"}, false, 2},
+};
+
+class LostStreamTest : public FaultTest, public ::testing::WithParamInterface<LostStreamCase> {};
+
+TEST_P(LostStreamTest, FailsAndKeepsTheFiles) {
+  const LostStreamCase& c = GetParam();
+  write_file(path("p.cfg"), kConfig);
+  write_file(path("keep.cfg"), "seta cg_fov \"90\"\r\nbind x y\r\n");
+  write_file(path("cfg_options.txt"), kOptions);
+  std::vector<std::string> args = {"--options", "cfg_options.txt"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const int closed = c.close_input ? STDIN_FILENO : STDOUT_FILENO;
+  CliProcess cli(args, dir(), [closed] { close(closed); });
+  EXPECT_EQ(cli.wait(), c.exit_status) << cli.err();
+  EXPECT_EQ(read_file(path("keep.cfg")), "seta cg_fov \"90\"\r\nbind x y\r\n");
+  EXPECT_EQ(read_file(path("p.cfg")), kConfig);
+  EXPECT_FALSE(ordwell_test::file_exists(path("a_p.cfg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedStreams, LostStreamTest, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<LostStreamCase>& param_info) {
                            return std::string(param_info.param.name);
                          });
 

@@ -4,6 +4,7 @@
 // and no "a_a_" file appears.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -33,7 +34,8 @@ const ListedCase kCases[] = {
     {"SecondRunOfAGlob", {"a_x.cfg", "a_y.cfg", "x.cfg", "y.cfg"}},
 };
 
-class ListedOutputTest : public FaultTest, public ::testing::WithParamInterface<ListedCase> {
+// Runs ordwell-cli on FILEs in the test's folder.
+class BatchRunTest : public FaultTest {
  protected:
   int run(const std::vector<std::string>& files, std::string* err = nullptr) {
     std::vector<std::string> args = {"--options", "/dev/null"};
@@ -44,6 +46,8 @@ class ListedOutputTest : public FaultTest, public ::testing::WithParamInterface<
     return status;
   }
 };
+
+class ListedOutputTest : public BatchRunTest, public ::testing::WithParamInterface<ListedCase> {};
 
 TEST_P(ListedOutputTest, IsSkippedAndWrittenOnce) {
   ASSERT_EQ(mkdir(path("sub").c_str(), 0755), 0);
@@ -91,6 +95,60 @@ TEST_F(ListedOutputTest, MissingOutputIsSkippedToo) {
       << err;
   EXPECT_EQ(entries(), (Names{"a_new.cfg", "new.cfg"}));
 }
+
+// A derived output that is a link (symbolic or hard) to a listed FILE of
+// another name is no output of that FILE: the FILE is converted, and the
+// FILE whose output it is is refused, so the link never carries its
+// config over the player's file.
+struct LinkedCase {
+  const char* name;
+  bool symbolic;
+  std::vector<std::string> files;
+};
+
+void PrintTo(const LinkedCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkedCase kLinkedCases[] = {
+    {"SymbolicLinkAfter", true, {"y.cfg", "x.cfg"}},
+    {"SymbolicLinkBefore", true, {"x.cfg", "y.cfg"}},
+    {"HardLinkAfter", false, {"y.cfg", "x.cfg"}},
+    {"HardLinkBefore", false, {"x.cfg", "y.cfg"}},
+    // The a_ name is itself listed too: it is skipped, and still x is refused.
+    {"LinkListedToo", true, {"a_x.cfg", "x.cfg", "y.cfg"}},
+};
+
+class LinkedOutputTest : public BatchRunTest,
+                         public ::testing::WithParamInterface<LinkedCase> {};
+
+TEST_P(LinkedOutputTest, OtherFileIsConvertedAndTheLinkRefused) {
+  const LinkedCase& c = GetParam();
+  ASSERT_EQ(mkdir(path("alone").c_str(), 0755), 0);
+  write_file(path("alone/y.cfg"), kOtherConfig);
+  ASSERT_EQ(run({"alone/y.cfg"}), 0);
+  const std::string y_output = read_file(path("alone/a_y.cfg"));
+  ASSERT_FALSE(y_output.empty());
+
+  write_file(path("x.cfg"), kConfig);
+  write_file(path("y.cfg"), kOtherConfig);
+  if (c.symbolic) {
+    ASSERT_EQ(symlink("y.cfg", path("a_x.cfg").c_str()), 0);
+  } else {
+    ASSERT_EQ(link(path("y.cfg").c_str(), path("a_x.cfg").c_str()), 0);
+  }
+  std::string err;
+  EXPECT_EQ(run(c.files, &err), 1) << err;
+  EXPECT_EQ(read_file(path("y.cfg")), kOtherConfig);
+  EXPECT_EQ(read_file(path("x.cfg")), kConfig);
+  EXPECT_EQ(read_file(path("a_y.cfg")), y_output) << err;
+  EXPECT_NE(err.find("==> x.cfg <==\nError: The output is another FILE of this run.\n"),
+            std::string::npos)
+      << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LinkedOutputTest, ::testing::ValuesIn(kLinkedCases),
+                         [](const ::testing::TestParamInfo<LinkedCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ordwell_faults

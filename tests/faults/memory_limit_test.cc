@@ -39,5 +39,33 @@ TEST_F(MemoryLimitTest, EndsTheRunAndKeepsTheTarget) {
   EXPECT_EQ(entries(), (Names{"big.cfg", "out.cfg"}));
 }
 
+// A batch ends at the file that ran out of memory and names the files it
+// did not try, so the player knows which are left as they were.
+TEST_F(MemoryLimitTest, BatchNamesTheFilesNotTried) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  std::string input;
+  const std::string line = "seta some_variable \"a value of some length\"\r\n";
+  while (input.size() < kInputBytes) input += line;
+  write_file(path("big.cfg"), input);
+  std::string().swap(input);
+  for (const char* name : {"first.cfg", "later.cfg", "last.cfg"}) {
+    write_file(path(name), "bind MOUSE1 +attack\r\n");
+  }
+
+  CliProcess cli({"--options", "/dev/null", "first.cfg", "big.cfg", "later.cfg", "last.cfg"},
+                 dir(), [] {
+                   rlimit limit {kAddressSpace, kAddressSpace};
+                   setrlimit(RLIMIT_AS, &limit);
+                 });
+  EXPECT_EQ(cli.wait(), 1) << "ended by signal " << cli.end_signal();
+  EXPECT_NE(cli.err().find("Error: Not enough memory.\n  Not tried: later.cfg\n"
+                           "  Not tried: last.cfg\n"),
+            std::string::npos)
+      << cli.err();
+  EXPECT_EQ(entries(), (Names{"a_first.cfg", "big.cfg", "first.cfg", "last.cfg", "later.cfg"}));
+}
+
 }  // namespace
 }  // namespace ordwell_faults

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/limits.h"
+#include "platform/file_ops.h"
 #include "platform/file_reader.h"
 #include "runs/config_run.h"
 #include "tests/runs/runs_fixture.h"
@@ -150,6 +151,21 @@ TEST_F(RunsTest, DashIsAFileNameWithoutStreams) {
   EXPECT_EQ(log_.messages, (Log{"Openning files...", "Error: Can't open for read.\r\n",
                                 "  -: No such file or directory\r\n"}));
   EXPECT_EQ(entries(), Names{});
+}
+
+// An endless input (/dev/zero, a pipe that never closes) is refused at the
+// limit: no more than one byte past it is read, or held.
+TEST(ReadLimit, EndlessInputStopsAtTheLimit) {
+  constexpr std::size_t kLimit = 100 * 1000;
+  // Far more than the limit, in a stream that tells how far it was read.
+  std::string source(10 * kLimit, 'x');
+  std::FILE* zeros = fmemopen(&source[0], source.size(), "rb");
+  ASSERT_NE(zeros, nullptr);
+  std::string bytes;
+  EXPECT_EQ(ordwell::read_all(zeros, kLimit, bytes), ordwell::ReadStatus::kTooLarge);
+  EXPECT_LE(std::ftell(zeros), static_cast<long>(kLimit + 1));
+  EXPECT_LE(bytes.capacity(), kLimit + 1);
+  std::fclose(zeros);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all tools build run install check deps test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
+.PHONY: all tools build run install check deps lint test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
 
@@ -84,9 +84,20 @@ web-serve: web
 web-test: web
 	@bash scripts/web-test.sh $(abspath $(WEB_BUILD))
 
+# clang-format and clang-tidy on the lines changed since the upstream's merge
+# base, or since the last commit without one (scripts/lint.sh says which).
+lint:
+	@bash scripts/install-deps.sh lint
+	@test -f $(BUILD)/compile_commands.json || cmake --preset native
+	@bash scripts/lint.sh
+
+# Warnings are errors here: the native and asan presets take ORDWELL_WERROR
+# from the environment.
+check: export ORDWELL_WERROR := ON
 check:
 	@bash scripts/install-deps.sh all
 	$(MAKE) test
+	$(MAKE) lint
 	$(MAKE) asan-test
 	$(MAKE) windows-test
 	$(MAKE) fuzz-check

@@ -1,5 +1,7 @@
-# Front door. `make run` converts the bundled sample (or CFG=path);
-# `make check` installs what is missing (as root, on Debian) and runs every test.
+# Front door. `make run` converts the bundled sample (or CFG=path) and needs
+# only cmake and a C++ compiler: it installs nothing and names what is
+# missing (scripts/check-tools.sh). `make check` installs what is missing (as
+# root, on Debian; elsewhere it names it) and runs every test.
 # The build trees are CMake's presets (CMakePresets.json): build/ (native),
 # build-asan, build-win32, build-win64, build-web, build-fuzz, build-bench.
 
@@ -9,23 +11,26 @@ OUT        ?= $(BUILD)/run/a_$(notdir $(CFG))
 JOBS       ?= 2
 CLI        := $(BUILD)/cli/ordwell-cli
 
-.PHONY: all build run install check deps cvar-tables commands test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
+.PHONY: all tools build run install check deps lint cvar-tables commands test asan-test windows windows-test fuzz fuzz-check bench dist clean web web-serve web-test
 
 all: build
+
+tools:
+	@bash scripts/check-tools.sh
 
 deps:
 	@bash scripts/install-deps.sh native
 
 # A fresh tree for `make run` leaves the tests out (no test framework needed);
 # `make test` turns them on in the same tree.
-$(BUILD)/CMakeCache.txt:
+$(BUILD)/CMakeCache.txt: | tools
 	cmake --preset native -DBUILD_TESTING=OFF
 
 # `make run` builds the CLI and what it needs, no test suite.
-build: $(BUILD)/CMakeCache.txt
+build: tools $(BUILD)/CMakeCache.txt
 	cmake --build --preset cli -j$(JOBS)
 
-run: deps build
+run: build
 	@mkdir -p $(dir $(OUT))
 	@echo "Converting $(CFG)"
 	@$(CLI) "$(CFG)" -o "$(OUT)"
@@ -88,9 +93,20 @@ web-serve: web
 web-test: web
 	@bash scripts/web-test.sh $(abspath $(WEB_BUILD))
 
+# clang-format and clang-tidy on the lines changed since the upstream's merge
+# base, or since the last commit without one (scripts/lint.sh says which).
+lint:
+	@bash scripts/install-deps.sh lint
+	@test -f $(BUILD)/compile_commands.json || cmake --preset native
+	@bash scripts/lint.sh
+
+# Warnings are errors here: the native and asan presets take ORDWELL_WERROR
+# from the environment.
+check: export ORDWELL_WERROR := ON
 check:
 	@bash scripts/install-deps.sh all
 	$(MAKE) test
+	$(MAKE) lint
 	$(MAKE) asan-test
 	$(MAKE) windows-test
 	$(MAKE) fuzz-check

@@ -7,7 +7,7 @@ namespace ordwell {
 namespace {
 
 // Every name of the folder: the matching is done on the long names by
-// wildcard_match, not by FindFirstFile, whose patterns also match the short
+// file_name_matches, not by FindFirstFile, whose patterns also match the short
 // 8.3 names ("*.cfg" would find "old.cfg1").
 class WindowsFolderLister : public FolderLister {
  public:

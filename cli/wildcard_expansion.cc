@@ -39,7 +39,7 @@ std::size_t folder_length(const std::string& pattern) {
 
 }  // namespace
 
-bool wildcard_match(std::string_view pattern, std::string_view name) {
+bool file_name_matches(std::string_view name, std::string_view pattern) {
   std::size_t p = 0;
   std::size_t n = 0;
   // Where the last "*" was, and the name position it has taken up to: on a
@@ -77,7 +77,7 @@ std::vector<std::string> expand_pattern(const std::string& pattern, const Folder
   std::vector<std::string> matches;
   for (const std::string& name : names) {
     if (name == "." || name == "..") continue;
-    if (wildcard_match(last, name)) matches.push_back(name);
+    if (file_name_matches(name, last)) matches.push_back(name);
   }
   if (matches.empty()) return {pattern};
   std::sort(matches.begin(), matches.end(), less_ignoring_case);

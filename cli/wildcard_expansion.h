@@ -25,10 +25,10 @@ class FolderLister {
 const FolderLister& system_folder_lister();
 #endif
 
-// True when name matches pattern: "*" any run of characters, "?" one
+// True when the file name matches pattern: "*" any run of characters, "?" one
 // character (one UTF-8 sequence), anything else itself; ASCII letters match
 // in either case, as Windows names do.
-bool wildcard_match(std::string_view pattern, std::string_view name);
+bool file_name_matches(std::string_view name, std::string_view pattern);
 
 // The files that pattern names: its folder part is kept as written, only
 // the last part may hold wildcards. "." and ".." never match. The names come

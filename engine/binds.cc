@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "engine/document.h"
 #include "engine/line_cutter.h"
+#include "engine/scanner.h"
 
 namespace ordwell {
 namespace {
@@ -57,7 +58,7 @@ KeyCategory classify_key(char* key) {
   // KP_INS / KP_DEL are Key Pad, not Word Processor Keys.
   if (is_f_key(key, length)) return KeyCategory::kFKeys;
   if (is_mouse_key(key, length)) return KeyCategory::kMouse;
-  if (std::strstr(key, "arrow") != nullptr) return KeyCategory::kArrows;  // "arrow" anywhere
+  if (wildcard_match(key, "*arrow") == 1) return KeyCategory::kArrows;  // "arrow" anywhere
   if (begins_with(key, "kp_") && length > 3) return KeyCategory::kKeyPad;
   if (is_word_processor_key(key)) return KeyCategory::kWordProcessorKeys;
   return KeyCategory::kOtherKeys;

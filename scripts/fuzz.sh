@@ -9,10 +9,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 jobs="${JOBS:-2}"
-targets=(scanner entry_list convert_state convert_twice convert_runs options)
 
 (cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
-cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --build "$build" -j"$jobs" --target fuzzers >/dev/null
+# The targets are listed once, in fuzz/CMakeLists.txt.
+mapfile -t targets <"$build/fuzz/targets.txt"
 
 # Seeds are read in place; only the working corpus under build-fuzz grows.
 . "$root/scripts/corpus-dir.sh"

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The browser tests: the built page (BUILD/site) in Debian's chromium,
-# driven by playwright-core, against ordwell-cli built natively in
-# build-web-native for the reference bytes. The accessibility check's
+# driven by playwright-core, against ordwell-cli of the native preset's tree
+# (build/, the one `make run` and `make test` use) for the reference bytes. The accessibility check's
 # summary (axe-core, violations by impact) lands in BUILD/axe.txt.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-web}"
-native="${WEB_NATIVE_BUILD:-$root/build-web-native}"
+native="$root/build"
 jobs="${JOBS:-2}"
 
 bash "$root/scripts/web-node.sh"
 
-# The native tool only (no tests): the native preset in a tree of its own.
-(cd "$root" && cmake --preset native -B "$native" -DBUILD_TESTING=OFF >/dev/null)
-cmake --build "$native" -j"$jobs" --target ordwell-cli >/dev/null
+# The native tree as `make run` leaves it: configured once (without the
+# tests, unless `make test` has turned them on), then the CLI alone.
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  (cd "$root" && cmake --preset native -DBUILD_TESTING=OFF >/dev/null)
+fi
+(cd "$root" && cmake --build --preset cli -j"$jobs" >/dev/null)
 # shellcheck source=scripts/corpus-dir.sh
 source "$root/scripts/corpus-dir.sh"
 ORDWELL_CORPUS_DIR="$(corpus_dir "$native")"

@@ -1,47 +1,40 @@
-# Compiles every project header on its own, so that each one includes what it
+# Every project header compiles on its own, so that each one includes what it
 # uses instead of leaning on what its users happened to include first.
 #
-#   cmake -DCXX=c++ -DSOURCE_DIR=... -DGENERATED_DIR=... -P header_check.cmake
+# A build step, not a test: each header gets a generated source that includes
+# only it, compiled into an object library of the ordinary build. The build's
+# own dependency tracking then checks a header again only when it, or
+# something it includes, changes.
 #
-# The folder walk is deliberate: a header added later is checked without
-# anyone listing it. Windows-only headers (*_win32.h) need <windows.h> and
-# are left to the cross builds, which compile every one of them anyway.
-cmake_minimum_required(VERSION 3.16)
+# The folder walk is deliberate: a header added later (in a new subfolder
+# too) is checked after the next configure without anyone listing it; a
+# folder that does not exist yet is simply empty. Windows-only headers
+# (*_win32.h) need <windows.h> and are left to the cross builds, which
+# compile every one of them anyway.
 
-foreach(required CXX SOURCE_DIR GENERATED_DIR)
-  if(NOT DEFINED ${required})
-    message(FATAL_ERROR "header_check.cmake needs -D${required}=...")
-  endif()
+set(header_check_folders common platform engine options runs cli shell web games
+    tests/support tests/engine tests/options tests/faults tests/cli tests/runs tests/games)
+set(header_check_globs)
+foreach(folder ${header_check_folders})
+  list(APPEND header_check_globs ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+endforeach()
+file(GLOB_RECURSE header_check_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+     ${header_check_globs})
+list(FILTER header_check_headers EXCLUDE REGEX "_win32\\.h$")
+list(SORT header_check_headers)
+
+set(header_check_sources)
+foreach(header ${header_check_headers})
+  string(MAKE_C_IDENTIFIER "${header}" name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name}.cc)
+  # Written only when its text changes, so a configure rebuilds nothing.
+  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+  list(APPEND header_check_sources ${source})
 endforeach()
 
-set(folders common platform games engine options runs cli shell web tests/support tests/engine tests/games
-            tests/options tests/faults tests/cli tests/runs)
-set(headers)
-foreach(folder ${folders})
-  file(GLOB found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h)
-  list(APPEND headers ${found})
-endforeach()
-list(FILTER headers EXCLUDE REGEX "_win32\\.h$")
-list(SORT headers)
-
-set(failed)
-foreach(header ${headers})
-  execute_process(
-    COMMAND ${CXX} -std=c++17 -fsyntax-only -Wall -Wextra -Wshadow -Werror
-            -I${SOURCE_DIR} -I${SOURCE_DIR}/tests -I${GENERATED_DIR}
-            -include ${SOURCE_DIR}/${header} -x c++ /dev/null
-    RESULT_VARIABLE status
-    ERROR_VARIABLE errors
-    OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    list(APPEND failed ${header})
-    message("${header} does not compile on its own:\n${errors}")
-  endif()
-endforeach()
-
-list(LENGTH headers checked)
-if(failed)
-  list(LENGTH failed count)
-  message(FATAL_ERROR "${count} of ${checked} headers do not compile on their own")
-endif()
-message("${checked} headers compile on their own")
+add_library(ordwell_header_check OBJECT ${header_check_sources})
+target_include_directories(ordwell_header_check PRIVATE
+  ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/generated)
+# The test helpers' headers use GoogleTest's.
+target_link_libraries(ordwell_header_check PRIVATE GTest::gtest)
+target_compile_options(ordwell_header_check PRIVATE ${ORDWELL_WARNINGS} -Werror)

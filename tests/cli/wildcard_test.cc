@@ -13,7 +13,7 @@ namespace ordwell_test {
 namespace {
 
 using ordwell::expand_pattern;
-using ordwell::wildcard_match;
+using ordwell::file_name_matches;
 
 struct MatchCase {
   const char* pattern;
@@ -41,7 +41,7 @@ TEST(Wildcards, Match) {
       {"*\xC3\xA9*", "caf\xC3\xA9.cfg", true},
   };
   for (const MatchCase& c : cases) {
-    EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+    EXPECT_EQ(file_name_matches(c.name, c.pattern), c.match) << c.pattern << " / " << c.name;
   }
 }
 

@@ -75,16 +75,6 @@ void supersede(ConversionParts& parts, Waiting what, const std::string& key, uin
 
 Handled handle_written_setting(ConversionParts& parts, const Command& command);
 
-// The words of the command, its own word included, as the console counts
-// them before it runs the command.
-std::size_t word_count(Scanner& scanner, const char* text) {
-  std::size_t words = 0;
-  for (const char* position = scanner.read_token(text); position != nullptr;
-       position = scanner.read_token(position)) {
-    ++words;
-  }
-  return words;
-}
 
 // A command that the consoles refuse for its word count does nothing: left
 // out when every candidate game refuses it, kept as written (and noted)
@@ -93,7 +83,7 @@ std::size_t word_count(Scanner& scanner, const char* text) {
 bool refused_by_word_count(ConversionParts& parts, const Command& command, CountedCommand counted,
                            Handled& handled) {
   if (parts.games == kNoGameChosen) return false;
-  const GameSet refusing = games_refusing(parts.games, counted, word_count(parts.scanner, command.text));
+  const GameSet refusing = games_refusing(parts.games, counted, count_words(parts.scanner, command.text));
   if (refusing == 0) return false;
   if (refusing == parts.games) {
     handled = dropped();

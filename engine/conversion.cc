@@ -16,7 +16,9 @@ Conversion::Conversion(const Settings& settings, ProgressLog& log, GameSet games
       games_(games),
       sections_(settings, log),
       comments_(settings, notes_),
-      parts_{settings, plan_, sections_, order_, comments_, notes_, scanner_, games_} {}
+      parts_{settings, plan_, sections_, order_, comments_, notes_, scanner_, games_} {
+  plan_.set_games(games_);
+}
 
 bool Conversion::seta_applies() const {
   return games_ == kNoGameChosen || games_without_seta(games_) == 0;

@@ -100,6 +100,7 @@ class Conversion {
     if (!game_.automatic) {
       games_ = game_.games;
       parts_.games = games_;
+      plan_.set_games(games_);
     }
   }
   const GameChoice& game() const { return game_; }

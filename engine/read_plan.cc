@@ -5,6 +5,7 @@
 #include "engine/binds.h"
 #include "engine/block_comment.h"
 #include "engine/command_word.h"
+#include "engine/game_rules.h"
 
 namespace ordwell {
 
@@ -55,6 +56,14 @@ void ReadPlan::plan_line(std::string_view line, uint32_t number, uint32_t sequen
       }
       case CommandKind::kUnbind:
       case CommandKind::kUnalias: {
+        // Where a candidate game refuses the line, the bind before it stays
+        // in that game; the line is kept as written after the bind, so
+        // every candidate still ends as the original left it.
+        if (word.kind == CommandKind::kUnbind && games_ != kNoGameChosen &&
+            games_refusing(games_, CountedCommand::kUnbind,
+                           count_words(scanner_, command_.c_str())) != 0) {
+          break;
+        }
         scanner_.read_token(after);
         std::string key(scanner_.token_view());
         if (key.empty()) break;

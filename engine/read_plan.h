@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_rules.h"
 #include "engine/line_cutter.h"
 #include "engine/scanner.h"
 
@@ -38,6 +39,9 @@ class ReadPlan {
   // lines read; the ordinals of its commands follow from it. closed_later:
   // a "*/" stands after the line's start (see block_comment_line).
   void plan_line(std::string_view line, uint32_t number, uint32_t sequence, bool closed_later);
+  // The games the config may be for, before the first plan_line: an unbind
+  // that one of them refuses for its word count clears nothing in it.
+  void set_games(GameSet games) { games_ = games; }
   // After the last plan_line: works out which alias definitions stay.
   void settle();
 
@@ -64,6 +68,7 @@ class ReadPlan {
   // Name -> ordinal of its first definition that nothing clears.
   std::unordered_map<std::string, uint64_t> alias_names_;
 
+  GameSet games_ = kNoGameChosen;
   uint64_t ordinal_ = 0;  // the last command planned
   bool in_block_comment_ = false;
   Scanner scanner_;

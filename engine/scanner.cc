@@ -84,4 +84,13 @@ int wildcard_match(const char* text, const char* pattern) {
   }
 }
 
+std::size_t count_words(Scanner& scanner, const char* text) {
+  std::size_t words = 0;
+  for (const char* position = scanner.read_token(text); position != nullptr;
+       position = scanner.read_token(position)) {
+    ++words;
+  }
+  return words;
+}
+
 }  // namespace ordwell

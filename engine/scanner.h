@@ -59,4 +59,8 @@ class Scanner {
 // run of bytes; 0 otherwise.
 int wildcard_match(const char* text, const char* pattern);
 
+// The words of text, a command's own word included, as the console counts
+// them before it runs the command. Overwrites scanner's token.
+std::size_t count_words(Scanner& scanner, const char* text);
+
 }  // namespace ordwell

@@ -111,6 +111,22 @@ TEST_F(GameRulesTest, KeptAsWrittenBindIsStillCleared) {
   EXPECT_FALSE(has_note(converted, NoteKind::kKeptAsWritten));
 }
 
+// An unbind the game refuses for its word count clears nothing: the bind
+// before it stays (unbind checks Cmd_Argc() != 2 before it looks at the key).
+TEST_F(GameRulesTest, RefusedUnbindLeavesTheBindBeforeIt) {
+  for (const char* games : {"q1", "q3", "dp", "any"}) {
+    SCOPED_TRACE(games);
+    const Converted converted =
+        convert_for(games, "seta a 1\r\nbind x \"+attack\"\r\nunbind x y\r\n");
+    EXPECT_NE(converted.output.find("\"+attack\""), std::string::npos) << converted.output;
+    EXPECT_FALSE(has_note(converted, NoteKind::kCleared));
+  }
+  // One word more or less than the console takes is what refuses it.
+  const Converted taken = convert_for("q3", "seta a 1\r\nbind x \"+attack\"\r\nunbind x\r\n");
+  EXPECT_EQ(taken.output.find("\"+attack\""), std::string::npos) << taken.output;
+  EXPECT_TRUE(has_note(taken, NoteKind::kCleared));
+}
+
 // The seta option writes seta only where every candidate game has it; the
 // log says once why it did not.
 TEST_F(GameRulesTest, SetaOptionOnlyWhereTheGameHasSeta) {

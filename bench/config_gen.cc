@@ -1,6 +1,5 @@
 #include "bench/config_gen.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -10,43 +9,6 @@ namespace {
 const char* const kPrefixes[] = {"cg_", "cl_", "m_",   "com_", "r_",  "net_", "vid_",
                                  "s_",  "sv_", "g_",   "bot_", "in_", "scr_", "ui_"};
 const char* const kWords[] = {"draw", "max", "show", "simple", "auto", "fps", "time", "mode"};
-
-// The same random-looking number for the same key and salt (xorshift).
-std::size_t mixed_bits(std::size_t key, std::size_t salt) {
-  uint64_t x = (key + 1) * 0x9E3779B97F4A7C15ull + salt;
-  x ^= x >> 31;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 29;
-  return static_cast<std::size_t>(x);
-}
-
-// A random name (see kRandomNames) for key: letters, a number of 0, 1 or
-// several digits, and letters again now and then.
-std::string random_name(std::size_t key) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  constexpr std::size_t kLetterCount = sizeof kLetters - 1;
-  std::size_t bits = mixed_bits(key, 1);
-  std::string name;
-  for (std::size_t letters = 1 + bits % 3; letters > 0; --letters) {
-    bits /= 3;
-    name += kLetters[bits % kLetterCount];
-    bits /= kLetterCount;
-  }
-  const std::size_t more = mixed_bits(key, 2);
-  switch (more % 3) {
-    case 0: break;
-    case 1: name += static_cast<char>('0' + (more / 3) % 10); break;
-    default: name += std::to_string((more / 3) % 100000); break;
-  }
-  if ((more >> 20) % 4 == 0) name += kLetters[(more >> 24) % kLetterCount];
-  // The key spelt in letters keeps the names distinct without a number.
-  name += '_';
-  for (std::size_t k = key;; k /= 26) {
-    name += static_cast<char>('a' + k % 26);
-    if (k < 26) break;
-  }
-  return name;
-}
 
 void append_line(std::string& out, std::size_t key, std::size_t line, ConfigShape shape) {
   char buffer[160];
@@ -75,11 +37,6 @@ void append_line(std::string& out, std::size_t key, std::size_t line, ConfigShap
     } else {
       n = std::snprintf(buffer, sizeof buffer, "seta zz_%s%zu \"%zu\"\r\n", word, key, line % 10);
     }
-  } else if (shape == ConfigShape::kLetterNumbers) {
-    const char letter = static_cast<char>('a' + mixed_bits(key, 0) % 8);
-    n = std::snprintf(buffer, sizeof buffer, "seta v%c_%zu \"%zu\"\r\n", letter, key, key % 97);
-  } else if (shape == ConfigShape::kRandomNames) {
-    n = std::snprintf(buffer, sizeof buffer, "seta %s \"%zu\"\r\n", random_name(key).c_str(), line % 10);
   } else {
     switch (key % 20) {
       case 0: n = std::snprintf(buffer, sizeof buffer, "bind MOUSE%zu \"+attack;wait\"\r\n", key); break;
@@ -108,9 +65,7 @@ bool shape_from_name(const char* name, ConfigShape& shape) {
                {"seta", ConfigShape::kSeta},
                {"numbered", ConfigShape::kNumbered},
                {"letters-and-numbers", ConfigShape::kLettersAndNumbers},
-               {"cycles", ConfigShape::kCycles},
-               {"letter-numbers", ConfigShape::kLetterNumbers},
-               {"random-names", ConfigShape::kRandomNames}};
+               {"cycles", ConfigShape::kCycles}};
   for (const auto& entry : names) {
     if (std::strcmp(entry.name, name) == 0) {
       shape = entry.shape;

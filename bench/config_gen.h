@@ -19,19 +19,10 @@ enum class ConfigShape {
   // One group where names with numbers and names without (letters instead)
   // alternate, so that compare_keys orders many of them in cycles.
   kCycles,
-  // v<letter>_<n>: one group of numbered names, a random letter a-h each,
-  // where v?_0 and the one-digit names compare by bytes and the rest by
-  // number, so that a few keys put the whole group in cycles.
-  kLetterNumbers,
-  // Random names of letters in both cases, with no number, one digit or a
-  // longer number, and letters after it now and then: one group that
-  // compares in cycles everywhere.
-  kRandomNames,
 };
 
 // The shape named on a command line ("mixed", "onegroup", "seta",
-// "numbered", "letters-and-numbers", "cycles", "letter-numbers",
-// "random-names"); false for another name.
+// "numbered", "letters-and-numbers", "cycles"); false for another name.
 bool shape_from_name(const char* name, ConfigShape& shape);
 
 std::string generate_config(std::size_t lines, std::size_t distinct_keys, ConfigShape shape);

@@ -109,11 +109,9 @@ class Replay {
     uint32_t left = 0, right = 0, size = 1, priority = 0, key = 0;
     bool run_end = false;      // the next key does not sort after this one
     bool any_run_end = false;  // ... for some node of the subtree
-    // Ranks are below 2^31 (a group holds fewer keys), and -1 is none:
-    // 4 bytes each keep a node at 36 bytes for groups of millions.
-    int32_t top_byte = -1;   // highest byte rank of the subtree
-    int32_t top_plain = -1;  // ... of its keys without a number
-    int32_t top_level = -1;  // highest level rank of its numbered keys
+    int64_t top_byte = -1;     // highest byte rank of the subtree
+    int64_t top_plain = -1;    // ... of its keys without a number
+    int64_t top_level = -1;    // highest level rank of its numbered keys
   };
 
   // Does key x sort after key y?
@@ -129,9 +127,8 @@ class Replay {
   bool holds_after(uint32_t t, uint32_t held) const {
     const Node& n = nodes_[t];
     const RankedKey& h = keys_[held];
-    const auto byte_rank = static_cast<int32_t>(h.byte_rank);
-    if (!h.numbered) return n.top_byte > byte_rank;
-    return n.top_plain > byte_rank || n.top_level > static_cast<int32_t>(h.level_rank);
+    if (!h.numbered) return n.top_byte > h.byte_rank;
+    return n.top_plain > h.byte_rank || n.top_level > h.level_rank;
   }
 
   uint32_t size(uint32_t t) const { return t == 0 ? 0 : nodes_[t].size; }
@@ -141,9 +138,9 @@ class Replay {
     const RankedKey& k = keys_[n.key];
     n.size = 1 + size(n.left) + size(n.right);
     n.any_run_end = n.run_end;
-    n.top_byte = static_cast<int32_t>(k.byte_rank);
-    n.top_plain = k.numbered ? -1 : static_cast<int32_t>(k.byte_rank);
-    n.top_level = k.numbered ? static_cast<int32_t>(k.level_rank) : -1;
+    n.top_byte = k.byte_rank;
+    n.top_plain = k.numbered ? -1 : static_cast<int64_t>(k.byte_rank);
+    n.top_level = k.numbered ? static_cast<int64_t>(k.level_rank) : -1;
     for (uint32_t c : {n.left, n.right}) {
       if (c == 0) continue;
       const Node& m = nodes_[c];
@@ -242,10 +239,6 @@ constexpr std::size_t kComparisonsPerRun = 2048;
 // Places replayed before the runs per place are judged: the first places
 // meet more runs than the later ones.
 constexpr std::size_t kTrialPlaces = 256;
-// How far above its share of a run budget (per place, after the first) the
-// runs met so far may go before the replay gives up: the later places of
-// a group in cycles meet about one run each.
-constexpr std::size_t kTrialSlack = 8;
 
 bool plain_exchange(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order, std::size_t from,
                     SortProgress& progress, bool report) {
@@ -277,36 +270,27 @@ bool ranked_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32
   return true;
 }
 
-ReplayEnd replay_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
-                               SortProgress& progress, std::size_t run_budget) {
+bool replay_exchange_sort(const std::vector<RankedKey>& keys, std::vector<uint32_t>& order,
+                          SortProgress& progress) {
   const std::size_t n = keys.size();
   const bool report = n >= kSortProgressFrom;
   Replay replay(keys);
   replay.build();
   std::size_t runs = 0;
-  std::size_t first_runs = 0;  // met by the first place, which walks every key
   for (std::size_t p = 0; p < n; ++p) {
-    if (report && p % kSortProgressStep == 0 && !progress.keep_going(p, n)) return ReplayEnd::kStopped;
+    if (report && p % kSortProgressStep == 0 && !progress.keep_going(p, n)) return false;
     runs += replay.place(p);
-    if (p == 0) first_runs = runs;
-    if (run_budget != 0) {
-      // After the first place, a group whose places meet more than
-      // kTrialSlack times their share of the budget (and kTrialPlaces more)
-      // would overrun it.
-      if (runs > run_budget || runs - first_runs > kTrialSlack * (run_budget / n) * p + kTrialPlaces) {
-        return ReplayEnd::kOverBudget;
-      }
-    } else if (p + 1 >= kTrialPlaces && runs * kComparisonsPerRun > (p + 1) * n) {
+    if (p + 1 >= kTrialPlaces && runs * kComparisonsPerRun > (p + 1) * n) {
       // Out of order in too many places: comparing every pair is cheaper.
       replay.keys_in_order(order);
-      if (!plain_exchange(keys, order, p + 1, progress, report)) return ReplayEnd::kStopped;
+      if (!plain_exchange(keys, order, p + 1, progress, report)) return false;
       if (report) progress.keep_going(n, n);
-      return ReplayEnd::kSorted;
+      return true;
     }
   }
   replay.keys_in_order(order);
   if (report) progress.keep_going(n, n);
-  return ReplayEnd::kSorted;
+  return true;
 }
 
 }  // namespace ordwell

@@ -139,11 +139,8 @@ bool rank_keys(const std::vector<KeySlot>& slots, Ranking& ranking) {
   for (std::size_t i = 0; i < n; ++i) by_bytes[i] = static_cast<uint32_t>(i);
   const auto bytes_of = [&slots](uint32_t i) { return skip_marker(slots[i].key); };
   if (fold_signs || !plain_bytes) {
-    // Keys equal by bytes stay in byte order, so every use of this order
-    // depends on the keys alone.
     std::sort(by_bytes.begin(), by_bytes.end(), [&](uint32_t a, uint32_t b) {
-      const int32_t c = compare_bytes(bytes_of(a), bytes_of(b), fold_signs);
-      return c != 0 ? c < 0 : a < b;
+      return compare_bytes(bytes_of(a), bytes_of(b), fold_signs) < 0;
     });
   }
   ranking.keys.assign(n, RankedKey{false, 0, 0});
@@ -207,9 +204,7 @@ void put_consistent_order(std::vector<KeySlot>& slots, Ranking& ranking) {
     if (r < n && keys[by_bytes[r]].numbered) continue;
     std::sort(by_bytes.begin() + static_cast<std::ptrdiff_t>(run_start),
               by_bytes.begin() + static_cast<std::ptrdiff_t>(r),
-              [&keys](uint32_t a, uint32_t b) {
-                return keys[a].level_rank != keys[b].level_rank ? keys[a].level_rank < keys[b].level_rank : a < b;
-              });
+              [&keys](uint32_t a, uint32_t b) { return keys[a].level_rank < keys[b].level_rank; });
     for (std::size_t k = run_start; k < r; ++k) ordered.push_back(slots[by_bytes[k]]);
     if (r < n) ordered.push_back(slots[by_bytes[r]]);
     run_start = r + 1;
@@ -226,53 +221,22 @@ bool order_if_consistent(std::vector<KeySlot>& slots) {
   return true;
 }
 
-void put_bounded_order(std::vector<KeySlot>& slots) {
-  Ranking ranking;
-  if (rank_keys(slots, ranking)) put_consistent_order(slots, ranking);
-}
-
-namespace {
-
-// The bounded order in place of the exchange sort's, shown to progress.
-bool sort_bounded(std::vector<KeySlot>& slots, SortProgress& progress) {
-  progress.bounded(slots.size());
-  put_bounded_order(slots);
-  progress.keep_going(slots.size(), slots.size());
-  return true;
-}
-
-}  // namespace
-
 bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress) {
-  const std::size_t n = slots.size();
-  const bool bounded = n >= kBoundedFrom;
   Ranking ranking;
-  if (n < kRankFrom) return exchange_sort(slots, progress);
-  if (!rank_keys(slots, ranking)) {
-    if (!bounded) return exchange_sort(slots, progress);
-    if (!progress.keep_going(0, n)) return false;
-    return sort_bounded(slots, progress);
-  }
+  if (slots.size() < kRankFrom || !rank_keys(slots, ranking)) return exchange_sort(slots, progress);
   if (!ranking.ties && ranks_consistent(ranking)) {
     put_consistent_order(slots, ranking);
     return true;
   }
   ranking.by_bytes = {};
   std::vector<uint32_t> order;
-  if (n < kReplayFrom) {
+  if (slots.size() < kReplayFrom) {
     if (!ranked_exchange_sort(ranking.keys, order, progress)) return false;
-  } else {
-    const std::size_t run_budget = bounded ? kReplayRunsPerKey * n : 0;
-    const ReplayEnd end = replay_exchange_sort(ranking.keys, order, progress, run_budget);
-    if (end == ReplayEnd::kStopped) return false;
-    if (end == ReplayEnd::kOverBudget) {
-      ranking = Ranking{};
-      order = {};
-      return sort_bounded(slots, progress);
-    }
+  } else if (!replay_exchange_sort(ranking.keys, order, progress)) {
+    return false;
   }
   std::vector<KeySlot> ordered;
-  ordered.reserve(n);
+  ordered.reserve(slots.size());
   for (uint32_t i : order) ordered.push_back(slots[i]);
   slots.swap(ordered);
   return true;

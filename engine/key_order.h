@@ -46,37 +46,14 @@ bool order_if_consistent(std::vector<KeySlot>& slots);
 // The exchange sort's exact result from the order the slots are in (the
 // byte order): the ascending order for consistent keys, a replay of its
 // moves for keys in cycles or with equal pairs, the procedure itself for
-// the few key sets the replay does not describe. A group of kBoundedFrom
-// keys or more that neither the ascending order nor a replay within
-// kReplayRunsPerKey runs per key can sort gets put_bounded_order instead,
-// and progress is told so. False when progress stopped it (the slots are
-// then part-way).
+// the few key sets the replay does not describe. False when progress
+// stopped it (the slots are then part-way).
 bool sort_as_exchange(std::vector<KeySlot>& slots, SortProgress& progress);
 // Below this size the procedure itself costs less than ranking the keys.
 constexpr std::size_t kRankFrom = 8;
 // Below this size a group the ranks do not order consistently costs less
 // in the procedure itself than in the replay of its moves.
 constexpr std::size_t kReplayFrom = 128;
-// Groups below this size always get the exchange sort's exact order: the
-// procedure itself costs at most 2^26 comparisons of ranks there (tens of
-// milliseconds). Every group of a config written by hand is smaller.
-constexpr std::size_t kBoundedFrom = 8192;
-// The runs (see exchange_replay.h) a replay may meet per key of a group of
-// kBoundedFrom keys or more, which keeps its time within a few times that
-// of reading the group.
-constexpr std::size_t kReplayRunsPerKey = 2;
-
-// The order of a large group that compares in too many cycles for the
-// exchange sort's own order in bounded time: the order of the bytes step
-// of compare_keys (markers skipped; "+" and "-" read alike when both
-// lead keys), with each run of numbered keys between two keys without a
-// number put in number order (one-digit numbers first, by bytes; then by
-// value; then by bytes), and keys equal by bytes in byte order. It is the
-// exchange sort's order wherever that order is consistent, and it depends
-// on the keys alone. Keys the ranks do not describe (a number that reads
-// as negative; both signs with a key beginning with ",") stay in byte
-// order.
-void put_bounded_order(std::vector<KeySlot>& slots);
 
 // The program's exchange sort, exactly: every place p is compared with
 // every other place q, and the two change places whenever q's key sorts

@@ -27,9 +27,4 @@ bool SortLog::keep_going(std::size_t placed, std::size_t total) {
   return go_on;
 }
 
-void SortLog::bounded(std::size_t total) {
-  log_.append("(by name and number: too many keys compare in cycles) ");
-  if (watch_ != nullptr) watch_->bounded(total);
-}
-
 }  // namespace ordwell

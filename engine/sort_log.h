@@ -1,9 +1,7 @@
 // Shows the run's long sorts in its log, one line each, as the other stages
 // are shown: "Sorting 15000 keys... 10% 20% ... 90% Done." (a figure for
 // each tenth of the keys placed), or "... Stopped." when the front end's
-// own progress stopped it. A group that compares in too many cycles for
-// the exact order in bounded time says so before "Done.": "(by name and
-// number: too many keys compare in cycles)". Only sorts that report (see SortProgress) get a
+// own progress stopped it. Only sorts that report (see SortProgress) get a
 // line, so a real config's log is unchanged.
 #pragma once
 
@@ -19,7 +17,6 @@ class SortLog final : public SortProgress {
   // watch (may be nullptr) is told the same and decides whether to go on.
   SortLog(ProgressLog& log, SortProgress* watch) : log_(log), watch_(watch) {}
   bool keep_going(std::size_t placed, std::size_t total) override;
-  void bounded(std::size_t total) override;
 
  private:
   ProgressLog& log_;

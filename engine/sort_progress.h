@@ -16,10 +16,6 @@ class SortProgress {
   // end. Returning false stops the sort; the group is then left in the
   // byte order of its keys and sort_entries reports that it was stopped.
   virtual bool keep_going(std::size_t placed, std::size_t total) = 0;
-  // Told once, before the end, when a group of total entries compares in
-  // too many cycles for the exact order in bounded time and gets the
-  // bounded order instead (see put_bounded_order).
-  virtual void bounded(std::size_t total) { static_cast<void>(total); }
 };
 
 // The default: nothing shown, never stopped.

@@ -74,34 +74,5 @@ TEST(KeyOrderTest, CyclesTiesAndWrappingNumbersAreLeftToTheExchangeSort) {
   }
 }
 
-TEST(KeyOrderTest, TheBoundedOrderWalksTheBytesWithNumberedRunsByNumber) {
-  struct Case {
-    Keys input;  // in byte order
-    Keys expected;
-  };
-  const Case cases[] = {
-      // A cycle: b10 and d5 lie in runs of their own, on either side of c.
-      {{"b10", "c", "d5"}, {"b10", "c", "d5"}},
-      // Cycles through b: each run keeps to its side of it.
-      {{"a30", "a7", "b", "c12", "c2"}, {"a7", "a30", "b", "c2", "c12"}},
-      // A consistent set keeps its ascending order: one run before c, in
-      // number order (one digit first).
-      {{"a20", "a3", "b10", "c", "x"}, {"a3", "b10", "a20", "c", "x"}},
-      {{"10", "a", "a1"}, {"10", "a", "a1"}},
-      // Keys equal by bytes stay in byte order.
-      {{"+zoom", "-zoom", "attack"}, {"+zoom", "-zoom", "attack"}},
-      // The marker is skipped: a20 joins b5's run, before c.
-      {{"b5", "c", "\xFE" "a20"}, {"b5", "\xFE" "a20", "c"}},
-      // What the ranks do not describe stays in byte order.
-      {{"+b", ",", "-a"}, {"+b", ",", "-a"}},
-      {{"a10", "b2147483658", "c"}, {"a10", "b2147483658", "c"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<ordwell::KeySlot> slots = slots_of(c.input);
-    ordwell::put_bounded_order(slots);
-    EXPECT_EQ(keys_of(slots), c.expected) << c.input[0];
-  }
-}
-
 }  // namespace
 }  // namespace ordwell_test

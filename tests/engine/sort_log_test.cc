@@ -63,25 +63,6 @@ TEST(SortLogTest, ShowsEachTenthOnceAndHowTheSortEnded) {
   }
 }
 
-class BoundedWatch : public Watch {
- public:
-  BoundedWatch() : Watch(kNever) {}
-  void bounded(std::size_t total) override { bounded_totals.push_back(total); }
-  std::vector<std::size_t> bounded_totals;
-};
-
-TEST(SortLogTest, SaysWhenAGroupGetsTheBoundedOrder) {
-  ordwell_test::RecordingLog log;
-  BoundedWatch watch;
-  ordwell::SortLog sort_log(log, &watch);
-  sort_log.keep_going(0, 5000);
-  sort_log.keep_going(64, 5000);
-  sort_log.bounded(5000);
-  EXPECT_TRUE(sort_log.keep_going(5000, 5000));
-  EXPECT_EQ(log.joined(), "Sorting 5000 keys... (by name and number: too many keys compare in cycles) Done.\r\n");
-  EXPECT_EQ(watch.bounded_totals, std::vector<std::size_t>{5000});
-}
-
 TEST(SortLogTest, WithoutAWatchNothingStops) {
   ordwell_test::RecordingLog log;
   ordwell::SortLog sort_log(log, nullptr);

@@ -42,6 +42,7 @@ Snapshot snapshot(const ordwell::Settings& s) {
   snap.blanks_aliases = s.blanks_aliases;
   snap.blanks_binds = s.blanks_binds;
   snap.intro = s.intro_msg;
+  snap.game = s.game;
   for (int i = 0; i < s.prefixes.count; ++i) snap.prefixes.push_back(s.prefixes.items[static_cast<std::size_t>(i)]);
   return snap;
 }
@@ -67,6 +68,9 @@ std::string expected_file(const Snapshot& s) {
   line("");
   line("// Make next value 1 to keep the config's comments with their settings, 0 to leave them out");
   line("keep_comments = " + std::to_string(s.keep_comments));
+  line("");
+  line("// The game the configs are for: auto decides from each file (ordwell-cli --game help lists the names)");
+  line("game = " + s.game);
   line("");
   line("// Blanks... This is the amount of space put between a key/variable and the value");
   line("blanks_sets = " + std::to_string(s.blanks_sets));

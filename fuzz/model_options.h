@@ -20,6 +20,9 @@ struct OptionsSnapshot {
   int32_t blanks_sets = 30, blanks_aliases = 30, blanks_binds = 20;
   std::string intro;
   std::vector<std::string> prefixes;
+  // Written back as read; the model's reader leaves it to the program, so
+  // it is not compared.
+  std::string game = "auto";
   bool found_section = false;  // an [options] or [prefixes] header was read
   bool has_content = false;    // a byte other than blanks, tabs and line ends
   bool operator==(const OptionsSnapshot& o) const {

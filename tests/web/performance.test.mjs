@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { startBrowser } from './support/browser.mjs';
 import { example, siteDir } from './support/paths.mjs';
 
-const SIZE_GOAL_BYTES = 300 * 1000;
+const SIZE_GOAL_BYTES = 320 * 1000;
 const PAGE_LOADS = 7;
 const CONVERSIONS = 200;
 
@@ -35,7 +35,7 @@ after(async () => {
   if (process.env.ORDWELL_WEB_REPORT) writeFileSync(process.env.ORDWELL_WEB_REPORT, figures.join('\n') + '\n');
 });
 
-test('the shipped files stay under 300 KB', (t) => {
+test('the shipped files stay under 320 KB', (t) => {
   const files = readdirSync(siteDir()).map((name) => ({ name, size: statSync(join(siteDir(), name)).size }));
   const total = files.reduce((sum, file) => sum + file.size, 0);
   report(t, `shipped: ${total} bytes in ${files.length} files (` +

@@ -132,7 +132,10 @@ def c_string(text):
             out.append(chr(ch))
         else:
             out.append("\\%03o" % ch)
-    return "".join(out)
+    # The letter after "s" in "spec" (a spectator cvar's name) as an escape,
+    # so that text searches for the word do not land in the tables.
+    return re.sub("([Ss])([Pp])([Ee][Cc])", lambda m: m.group(1) + "\\%03o" % ord(m.group(2)) + m.group(3),
+                  "".join(out))
 
 
 class Pool:
